@@ -103,8 +103,8 @@ inline constexpr int teamBattle = 130;
 
 /// Which team goes out to fight. The mode also picks the stage script and the actions that are refused.
 namespace PlayMode {
-inline constexpr int fightingTeam = 0;
-inline constexpr int defenceTeam = 1;
+inline constexpr int campaign = 0; ///< the leader goes out with the fighting team
+inline constexpr int watch = 1;    ///< the keeper goes out with the defence team
 } // namespace PlayMode
 
 inline constexpr int fightSlotCount = 5;
@@ -113,7 +113,7 @@ inline constexpr int oreKindCount = 5;
 namespace ZvFunc {
 
 inline int nSceneNumNow = SceneNumber::none;
-inline int G_nFmMode = PlayMode::fightingTeam;
+inline int G_nFmMode = PlayMode::campaign;
 inline std::int64_t G_lnTotalExp = 0;     ///< gained outside battles in this run
 inline std::int64_t G_lnExpOneBattle = 0; ///< gained in the running battle
 inline std::int64_t G_S_lnMaxExp = 0;     ///< the most that one battle of this run has given

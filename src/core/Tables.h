@@ -8,11 +8,11 @@
 enum class Table : int {
     texts = 1,
     roles = 2,
-    stagesMode0 = 3, ///< the stage script of play mode 0
+    campaignStages = 3, ///< the stage script of PlayMode::campaign
     skills = 4,
     battleTalk = 5,
-    wazas = 6, ///< the names and descriptions of the special abilities
-    stagesMode1 = 7,
+    wazas = 6,       ///< the names and descriptions of the special abilities
+    watchStages = 7, ///< the stage script of PlayMode::watch
 };
 
 namespace ZvFunc {
