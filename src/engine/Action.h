@@ -26,6 +26,7 @@ public:
     static Action animate(std::vector<Texture> frames, float secondsPerFrame);
     static Action call(std::function<void()> handler);
     static Action sequence(std::initializer_list<Action> actions);
+    /// For a whole action only: inside a sequence it would run once.
     static Action repeatForever(Action action);
 
 private:
@@ -44,7 +45,7 @@ private:
     std::vector<Step> m_steps;
     bool m_forever = false;
     std::size_t m_step = 0;
-    int m_frame = -1; ///< -1 until the current step has begun
+    int m_frame = 0;
     bool m_over = false;
 };
 

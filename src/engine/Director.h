@@ -48,6 +48,7 @@ public:
     /// Takes effect as soon as the running handler returns.
     void runScene(std::shared_ptr<Scene> scene);
     Scene* runningScene() const { return m_scene.get(); }
+    /// After this no frame runs and no input is taken.
     void end() { m_ended = true; }
     void stopFrames() { m_paused = true; }
     void startFrames() { m_paused = false; }

@@ -18,6 +18,7 @@ public:
     /// The input box that has the keyboard, if there is one and it can be typed into.
     EditBox* focusedBox() const;
     void insertText(std::string_view text);
+    /// Replaces the text of the box that was last tapped.
     void replaceText(std::string_view text);
     void deleteBackward();
     /// Shows what an input method is still putting together.
@@ -28,13 +29,16 @@ private:
     friend class Layer;
     friend class EditBox;
 
-    void focus(EditBox* box);
-    void tellToucher(const std::function<void(Layer&)>& tell, bool last);
+    void focus(EditBox& box);
+    void dropFocus();
+    void tellToucher(std::weak_ptr<Node> toucher, const std::function<void(Layer&)>& tell);
+    void pressKey(void (Layer::*key)());
+    void withFocusedBox(const std::function<void(EditBox&)>& use);
 
     Roster<Layer> m_touchLayers;
     Roster<Layer> m_keyLayers;
     std::weak_ptr<Node> m_toucher;
-    std::weak_ptr<Node> m_focus;
+    std::weak_ptr<EditBox> m_tappedBox;
 };
 
 } // namespace engine

@@ -30,6 +30,8 @@ struct Canvas {
     void add(Rect box, decltype(DrawItem::what) what) const {
         list.push_back({toScene.apply(box), std::move(what), clip});
     }
+    /// The same canvas, showing only what lies inside the box.
+    Canvas clippedTo(Rect box) const;
 };
 
 class Node : public std::enable_shared_from_this<Node> {
@@ -159,6 +161,7 @@ private:
             (static_cast<Owner&>(node).*method)(std::forward<Args>(args)...);
     }
 
+    static void restartIds();
     void adopt(std::shared_ptr<Node> child, int depth);
     void insertByDepth(std::shared_ptr<Node> child);
     std::shared_ptr<Node> takeChild(Node& child);

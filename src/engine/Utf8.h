@@ -16,6 +16,9 @@ struct Character {
 
 /// Takes the first character off a text that is not empty.
 Character takeFirst(std::string_view& text);
+constexpr bool isControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
 void append(std::string& text, char32_t code);
 std::size_t length(std::string_view text);
 /// The first `count` characters, or all of them.
