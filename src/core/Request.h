@@ -72,7 +72,9 @@ public:
     int number(int field) const;
     std::int64_t number64(int field) const;
 
-    /// Field 0, or ResultCode::none unless that is a number and a second field follows it.
+    /// True if field 0 is a number and a second field follows it.
+    bool hasCode() const;
+    /// Field 0, or ResultCode::none.
     int code() const;
     /// Field 1: what the server has to say to the player.
     const std::string& serverText() const { return text(1); }

@@ -13,6 +13,9 @@
 
 namespace StringUtil {
 
+/// What a look-up that returns a reference gives for a text that is not there.
+inline const std::string empty;
+
 /// Every piece before a separator counts, even an empty one; an empty last piece is dropped. So "a##b" has
 /// three pieces, "a#b#" has two and "" has none.
 std::vector<std::string> split(std::string_view text, char separator);
@@ -41,6 +44,15 @@ std::string join(const Range& items, char separator) {
 /// What stands before the first zero byte.
 constexpr std::string_view untilZero(std::string_view bytes) {
     return bytes.substr(0, bytes.find('\0'));
+}
+
+// Of ASCII, whatever the locale.
+
+constexpr bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+constexpr bool isLetter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
 }
 
 /// Reads white space, a sign and digits, and ignores what follows; 0 if no digit leads.
