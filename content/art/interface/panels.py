@@ -1,0 +1,142 @@
+"""What the screens are laid out on: panels, pop-ups, bars and banners."""
+
+from pen import box, circle, clipped, cord, faded, fill, glow, graded, inked, inset, line, paired, placed, solid
+from picture import BLUE, GOLD, INK, JADE, NIGHT, ORANGE, PAPER, PLUM, RED, SAND, WOOD, Picture
+
+from .materials import BLACK_LACQUER, RED_LACQUER, brass_corners, cloud, frame, fret_corners, peaks
+
+# Name, size, the height of the band behind the title, and where a rule parts the two halves.
+LACQUER_PANELS = (
+    ("mg002", 690, 430, 0, 340),  # a role's properties
+    ("mg011", 690, 330, 0, None),  # five roles in a row
+    ("mg104", 690, 460, 47, None),  # reserves, rankings
+    ("mg110", 694, 410, 40, None),  # the equipment chooser
+    ("mg111", 640, 400, 52, None),  # news
+    ("mg112", 690, 420, 0, 349),  # the sign-in calendar
+    ("mg113", 690, 398, 47, None),  # shops, messages
+    ("mg114", 560, 340, 39, None),  # settings, quantities
+    ("mg117", 600, 180, 0, None),  # writing a message
+)
+
+
+def lacquer(width, height, marks="", rim=6, corners=1):
+    """Black lacquer in a red frame with brass corners."""
+    ground = inset(width, height, rim, 3)
+    return (
+        graded(inset(width, height, 1.5, 6), RED_LACQUER.light, RED_LACQUER.shade)
+        + line(inset(width, height, 1.5, 6))
+        + graded(ground, BLACK_LACQUER.base, BLACK_LACQUER.shade)
+        + clipped(ground, marks)
+        + line(ground, INK, 2.6)
+        + line(ground, GOLD.shade, 1.1)
+        + brass_corners(width, height, corners)
+    )
+
+
+def painted(width, height):
+    """A landscape in gold dust, faint enough to write over."""
+    clouds = ((0.86, 0.3, 1.2), (0.13, 0.56, 0.9), (0.56, 0.66, 0.7))
+    return peaks(width, height, NIGHT.light, 0.13) + "".join(
+        cloud(width * x, height * y, scale, GOLD.base, 0.07) for x, y, scale in clouds
+    )
+
+
+def panel(width, height, band, rule):
+    marks = painted(width, height)
+    if band:
+        marks += graded(box(0, 0, width, band), NIGHT.base, BLACK_LACQUER.light, 0.9, 0.6)
+        marks += line(f"M0 {band}H{width}", GOLD.shade, 0.8, 0.6)
+    else:
+        marks += graded(box(0, 0, width, 70), NIGHT.base, NIGHT.base, 0.9, 0)
+    if rule:
+        marks += line(f"M{rule} 22V{height - 22}", GOLD.shade, 1, 0.55)
+        marks += "".join(fill(f"M{rule} {y - 4}l3 4l-3 4l-3 -4Z", GOLD.shade) for y in (18, height - 18))
+    return lacquer(width, height, marks)
+
+
+def paper(width, height, landscape=True):
+    """A sheet with a narrow border of yellow silk. Battle texts run right up to its edge."""
+    sheet = inset(width, height, 4.5, 3)
+    wash = peaks(width, height, SAND.base, 0.22) + cloud(width - 70, height - 110, 0.8, SAND.shade, 0.2)
+    return (
+        graded(inset(width, height, 1, 7), GOLD.light, GOLD.base)
+        + line(inset(width, height, 1, 7))
+        + graded(sheet, PAPER.light, PAPER.base)
+        + (clipped(sheet, wash) if landscape else "")
+        + line(sheet, GOLD.shade, 0.9)
+        + fret_corners(width, height, 8, RED.base, 0.55, 0.9)
+    )
+
+
+def hand_scroll():
+    """The muster roll on which a new army is entered. The signposts stand below it."""
+    sheet = box(44, 46, 632, 330)
+    wash = peaks(720, 376, SAND.base, 0.25) + cloud(570, 210, 1.1, SAND.shade, 0.25)
+    silk = solid(box(36, 30, 648, 362), RED_LACQUER, 2) + line(box(36, 38, 648, 346), GOLD.base, 1, 0.8)
+    roller = solid(box(29, 14, 12, 394, 5), WOOD, 3) + solid(box(20, 26, 30, 370, 6), RED_LACQUER, 7)
+    roller += "".join(solid(box(19, y, 32, 9, 3), GOLD, 2) for y in (24, 389))
+    roller += "".join(solid(circle(35, y, 8), JADE, 2.5) for y in (12, 408))
+    pennants = "".join(
+        placed(inked("M-10 0H10V17L0 25L-10 17Z", tone.base, 1.6) + fill(circle(0, 10, 3.2), PAPER.light), x, 384)
+        for x, tone in zip(range(300, 421, 30), (RED, ORANGE, JADE, BLUE, PLUM))
+    )
+    return (
+        fill(box(40, 38, 648, 362), INK, 0.3)
+        + silk
+        + graded(sheet, PAPER.light, PAPER.base)
+        + clipped(sheet, wash)
+        + line(sheet, INK, 1.4)
+        + paired(roller, 360)
+        + pennants
+        + cord("M286 384H434", GOLD.base, 1.6, 1.2)
+    )
+
+
+def armour_stand():
+    """The figure behind the eight equipment slots."""
+    half = (
+        "M120 8q6 6 4 14q22 4 24 30l8 14l-16 2q-3 10 -10 14v6q44 2 56 22l14 62q6 22 -8 24q-14 0 -15 -20"
+        "l-16 -44l-5 44l16 66l-10 3l6 58q20 4 20 18h-46l-8 -74h-14"
+    )
+    plates = "M120 62q14 0 24 -8M120 176h36M120 188h39M161 132q12 -18 25 -22M120 247l42 -2M142 303h26"
+    figure = fill(half + "Z", NIGHT.base) + line(half + plates, GOLD.shade, 1.4, 0.7)
+    return glow(120, 165, 120, 160, NIGHT.light, 0.3) + paired(figure, 120)
+
+
+def bar(width, height, rim_at):
+    """Stretched to any length, so it is the same all the way across."""
+    ground = faded(graded(box(0, 0, width, height), BLACK_LACQUER.light, BLACK_LACQUER.shade), 0.95)
+    return ground + fill(box(0, rim_at, width, 2.5), INK) + fill(box(0, rim_at + 0.6, width, 1.3), GOLD.base)
+
+
+def speech_bubble():
+    """Its tail points down on the right. It is mirrored both ways, so it has no light or shade."""
+    outline = "M16 2H264q14 0 14 14V102q0 14 -14 14H252q0 7 5 12q-17 -1 -25 -12H16q-14 0 -14 -14V16q0 -14 14 -14Z"
+    return inked(outline, PAPER.light, 2.5) + line(box(6, 6, 268, 106, 10), PAPER.shade, 1)
+
+
+def banner(width, height):
+    """A strip of dark silk with swallow tails."""
+    tail = solid(f"M26 8H2l9 {height / 2 - 6}l-9 {height / 2 - 6}H26Z", RED_LACQUER, 2, ink=1.6)
+    strip = box(18, 2, width - 36, height - 8, 3)
+    cloth = graded(strip, BLACK_LACQUER.light, BLACK_LACQUER.shade) + cord(strip, GOLD.base, 1.2, 1)
+    return paired(tail, width / 2) + cloth
+
+
+def pictures():
+    for name, width, height, band, rule in LACQUER_PANELS:
+        yield Picture(f"{name}.png", width, height, panel(width, height, band, rule))
+    yield Picture("mg001.png", 142, 118, lacquer(142, 118, rim=4, corners=0.6))
+    yield Picture("mg007.png", 720, 124, lacquer(720, 124, painted(720, 124), 4, 0.7))
+    yield Picture("mg103.png", 720, 480, hand_scroll())
+    yield Picture("mg106.png", 48, 54, bar(48, 54, 51.5), density=6)  # also stretched upright, as the side bar
+    yield Picture("mg107.png", 320, 84, paper(320, 84, landscape=False))
+    yield Picture("mg108.png", 240, 330, armour_stand())
+    yield Picture("mg109.png", 48, 30, bar(48, 30, 0))
+    yield Picture("mg115.png", 110, 220, lacquer(110, 220, rim=4, corners=0.6))
+    yield frame("popback", 420, 220, lacquer(420, 220, painted(420, 220), 5, 0.9))
+    yield frame("popbackbig", 520, 300, paper(520, 300))
+    yield frame("talkback", 280, 130, speech_bubble())
+    yield frame("blood", 180, 50, "")  # only gives the floating numbers their room
+    yield frame("skillname", 280, 48, banner(280, 48))
+    yield frame("orderframe", 356, 72, lacquer(356, 72, rim=4, corners=0.6))
