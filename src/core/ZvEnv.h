@@ -14,6 +14,7 @@ inline constexpr std::string_view armyName = "ARMY_NAME"; ///< empty while the p
 inline constexpr std::string_view password = "ARMY_PASS";
 inline constexpr std::string_view email = "ARMY_EMAIL"; ///< the account's identity, in every request
 inline constexpr std::string_view stage = "ZvLetPk_PassNum";
+inline constexpr std::string_view playerCount = "ZvLetPk_PlayerNum";
 inline constexpr std::string_view armyLevel = "ARMY_LV";
 inline constexpr std::string_view vipLevel = "ARMY_VIPLV";
 inline constexpr std::string_view money = "ARMY_P1";

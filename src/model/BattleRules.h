@@ -4,6 +4,12 @@
 
 #include "model/ZvRoleData.h"
 
+namespace Advantage {
+inline constexpr int none = 0;
+inline constexpr int strong = 1;
+inline constexpr int weak = 2;
+} // namespace Advantage
+
 namespace ZvFunc {
 
 /// The damage of a blow, before the battle's own spread and factors. The closeness values are adjusted ones.
@@ -13,7 +19,7 @@ int Fu_getDamage(int attack, int defence, int power, int attackerLevel, int defe
 int Fu_adjustFriendship(int closeness, int element, int kind, int level, int oldId);
 /// By the row of the role table: 1 for a leader, 2 for a keeper, 0 for anyone else.
 int Fu_isMainRole(int oldId);
-/// How a skill's element fares against a role's kind: 1 or 2 for the two pairings that matter, else 0.
+/// How a skill's element fares against a role's kind: one of Advantage.
 int Fu_getKeDi(int kind, int element);
 /// The level cap: 99, 150 or 199.
 int Fu_getMaxLv(int vipFlag);

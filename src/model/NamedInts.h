@@ -24,10 +24,6 @@ constexpr bool isKey(int number) {
     return number >= 0 && number < static_cast<int>(Key::count);
 }
 
-/// The numbers in decimal, joined by "_".
-std::string joinInts(std::span<const int> numbers);
-/// Reads the leading items into `numbers`, as far as both reach. An item that is no number reads as 0.
-void readInts(std::span<const std::string> items, std::span<int> numbers);
 /// The position of a name, whatever its letter case; -1 if it is not there.
 int findName(std::span<const std::string_view> names, std::string_view name);
 

@@ -3,19 +3,21 @@
 
 #include "model/RoleValues.h"
 
+class CsvTable;
+
 struct RoleRow {
     RoleValues values; ///< those that the table has a column for; the rest are 0
     std::string name;
     std::string openingLine; ///< said at the start of a duel; "^" stands for a line break
     AbilityPoints gainsPerLevel;
 
-    /// From the fields of one line of the table. Missing fields read as 0 or empty. No global state.
-    static RoleRow fromFields(std::span<const std::string> fields);
+    /// A row that the table lacks is all 0 and empty. No global state.
+    static RoleRow read(const CsvTable& table, int row);
 };
 
 namespace ZvFunc {
 
-/// A row that the table lacks is all 0 and empty.
+/// From the running game's table.
 RoleRow getRoleRow(int row);
 /// `row`, unless it lies beyond the end of the table.
 int getCanUseOldID(int row, int fallback);

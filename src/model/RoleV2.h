@@ -102,6 +102,8 @@ public:
     void setAb(bool refill);
     /// A stat with its buff and its equipment bonus; at least 1.
     int getBattlePower(Stat stat) const;
+    /// A stat as setAb() worked it out, without either, and the equipment bonus alone.
+    int battleValue(Stat stat) const;
     int getValueOnlyEqu(Stat stat) const;
     void caluEquPlus();
     /// The stat formula, and its cap alone. Both count a cut into m_nClipCount.
@@ -213,7 +215,7 @@ private:
         bool operator==(const Pose&) const = default;
     };
 
-    /// False if that animation was set already.
+    /// False if that animation was set already, or the sprite is not built.
     bool play(Animation animation);
     void animationEnded(Animation animation);
     void initScaleRateByBmpNo();
@@ -222,11 +224,11 @@ private:
     CombinAction* currentStep();
     void doCombiAction();
     void beginStep(CombinAction& step);
-    void finishStep();
     void walking();
 
     ZvRoleData* armyRecord(bool store = true) const;
     void copyRecord(const ZvRoleData& record);
+    int countClip(StatFormula::Power power);
     bool levelUpBy(const AbilityPoints& gainsPerLevel, bool raiseWaza, int vipFlag);
 
     std::string m_strName;

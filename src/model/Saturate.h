@@ -2,14 +2,7 @@
 // fit an int sticks at the nearest one that does.
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
-constexpr int saturate(std::int64_t value) {
-    using Int = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Int::min(), Int::max()));
-}
+#include "core/StringUtil.h"
 
 /// Truncates towards zero.
 constexpr int saturate(double value) {
@@ -19,7 +12,7 @@ constexpr int saturate(double value) {
 
 /// Adds `amount` to `total` and returns the new total.
 constexpr int addTo(int& total, int amount) {
-    return total = saturate(std::int64_t{total} + amount);
+    return total = saturatingAdd(total, amount);
 }
 
 /// value * percent / 100, truncated.

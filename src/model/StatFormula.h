@@ -10,7 +10,15 @@ namespace StatFormula {
 inline constexpr int noCapTier = -1;
 inline constexpr int maxHp = 9999;
 inline constexpr int maxMp = 999;
+inline constexpr double sharePerWazaLevel = 0.05;
 
+/// The three attacks and the three defences: the stats that the growth rate and buffs act on.
+constexpr bool isCombatStat(Stat stat) {
+    return stat >= Stat::attack && stat <= Stat::ceDefence;
+}
+
+/// The level of a special ability as it counts: one outside 1 to 9 has no effect.
+int wazaLevel(const RoleValues& role, Waza waza);
 /// Per cent, from 100 up, by the row of the role table and the level.
 int growthRate(int oldId, int level);
 /// The highest base value that counts towards a stat. HP has no cap.
