@@ -1,0 +1,16 @@
+"""The scenery: map and battle backgrounds, the title picture, and the "city" sheet of things to press.
+
+`kit` holds the parts, and `places` composes them, a function to a picture.
+"""
+
+from . import city, title
+from .places import camp, town
+
+PLACES = (camp, town)
+
+
+def pictures():
+    yield from city.pictures()
+    yield from title.pictures()
+    for family in PLACES:
+        yield from family.pictures()
