@@ -38,7 +38,7 @@ def _role(record, row, special_names):
     equipment, persuasion = [0] * 5, [0] * 4
     return Row(record, [
         Defines("role", row),
-        picture,
+        Refers(PICTURE, f"role{picture}.png", written=picture),
         words(record),
         Refers("skill kind", skill_kind),
         level,

@@ -70,6 +70,6 @@ def _skill(skill_list, step, move, manner):
         step.integer("mp"),
         words(manner),
         manner.choice("type", TYPES) if manner["type"] else move.choice("strike", STRIKES),
-        effect,
+        Refers(PICTURE, f"k{effect:02d}_01.png", written=effect),
         (move if move["element"] else skill_list).choice("element", ELEMENTS),
     ])
