@@ -26,7 +26,7 @@ def specials():
     records = source("specials.tsv")
     if len(records) != SPECIAL_COUNT:
         raise ContentError(f"tables/specials.tsv: the game needs {SPECIAL_COUNT} rows, not {len(records)}")
-    rows = [Row(record, [row, words(record), words(record, "about")]) for row, record in enumerate(records, 1)]
+    rows = [Row(each, [row, words(each), words(each, "about")]) for row, each in enumerate(records, start=1)]
     return [Row(None, ["row", "name", "about"]), *rows]
 
 

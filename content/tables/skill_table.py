@@ -5,10 +5,11 @@ from table import PICTURE, Defines, Refers, Row
 from table_terms import ELEMENTS, STRIKES, keyed, numbered, source, words
 from tsv import ContentError
 
-HEADER = ["kind", "lowest level", "highest level", "name", "power", "speed", "hit", "critical", "unused", "mp",
-          "about", "type", "effect", "element"]
+HEADER = ["kind", "lowest level", "highest level", "name", "power", "speed", "hit", "critical", "unused",
+          "mp", "about", "type", "effect", "element"]
 EFFECTS = numbered("slash", "pierce", "smash", "arrows", "fire", "water", "wind", "earth", "sun", "moon",
-                   "lightning", "healing", "defence up", "attack up", "curse", "ice", "sleep", "dream", "impact")
+                   "lightning", "healing", "defence up", "attack up", "curse", "ice", "sleep", "dream",
+                   "impact")
 TYPES = {"sunder": 4, "weaken": 5, "mercy": 6, "guard": 101, "rally": 102, "cure": 103, "clear": 201}
 NOT_FOR_ENEMIES = ("mercy", "cure", "clear")
 KINDS_OF_SAGES_AND_HEROES = (8, 9, 107, 108)
@@ -28,7 +29,8 @@ def skills():
             raise ContentError(f"tables/skill_lists.tsv: Sages and Heroes need the skill kind {kind}")
     rows = [Row(None, HEADER)]
     for skill_list in lists.values():
-        learnt = [(step, move, move.choice("manner", manners)) for step, move in _climb(skill_list, steps, moves)]
+        climbed = _climb(skill_list, steps, moves)
+        learnt = [(step, move, move.choice("manner", manners)) for step, move in climbed]
         _check(skill_list, learnt)
         rows += [_skill(skill_list, *each) for each in learnt]
     return rows
