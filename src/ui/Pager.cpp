@@ -1,0 +1,51 @@
+#include "ui/Pager.h"
+
+#include "core/Format.h"
+
+namespace {
+
+constexpr float gap = 5;
+
+} // namespace
+
+Pager::Pager(Description description) : m_description(std::move(description)), m_pMenu(addMenu(*this, 0)) {
+    m_pBtnNext = addButton(*m_pMenu, {.pictures = Buttons::next,
+                                      .tag = m_description.tags.next,
+                                      .anchor = m_description.anchor,
+                                      .at = m_description.at,
+                                      .onPress = [this](int) { m_description.onTurn(m_page + 1); }});
+    m_pLabelPage = addLabel(*this, {.size = m_description.fontSize,
+                                    .color = m_description.color,
+                                    .anchor = Anchor::right,
+                                    .at = m_pBtnNext->boundingBox().at(Anchor::left) - Point{gap, 0}});
+    m_pBtnPre = addButton(*m_pMenu, {.pictures = Buttons::previous,
+                                     .tag = m_description.tags.previous,
+                                     .anchor = Anchor::right,
+                                     .onPress = [this](int) { m_description.onTurn(m_page - 1); }});
+    setPageNoInfo();
+}
+
+void Pager::show(int page, int total) {
+    m_page = page;
+    m_total = total;
+    setPageNoInfo();
+}
+
+void Pager::setEnabled(bool enabled) {
+    m_pMenu->setEnabled(enabled);
+    setPageNoInfo();
+}
+
+int Pager::pageCount() const {
+    return m_total < 1 ? 0 : (m_total - 1) / m_description.perPage + 1;
+}
+
+void Pager::setPageNoInfo() {
+    m_pBtnNext->setEnabled(m_pMenu->isEnabled() && m_page < pageCount());
+    m_pBtnPre->setEnabled(m_pMenu->isEnabled() && m_page > 1);
+    if (m_total >= 1)
+        m_pLabelPage->setText(ZvFunc::format(Text::pageOf, m_page, pageCount()));
+    else
+        m_pLabelPage->setText(m_description.blankWhenEmpty ? "" : ZvFunc::format(Text::pageOf, 0, 0));
+    m_pBtnPre->setPosition(m_pLabelPage->position() - Point{m_pLabelPage->width() + gap, 0});
+}
