@@ -15,7 +15,8 @@ class Picture:
     height: int
     body: str
     sheet: str | None = None  # the sheet that holds it, such as "city"; None for a file of its own
-    density: int = 2  # pixels to a point
+    density: float = 2  # pixels to a point
+    paletted: bool = False  # flat enough to be stored in 256 colours, at about a quarter of the size
 
     def svg(self):
         return (

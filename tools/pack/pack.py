@@ -93,7 +93,7 @@ def table_files(content, picture_names, key):
 
 def picture_files(pool, images, cache, key):
     jobs = {
-        image.name: pool.submit(cached, cache, digest(image.svg, image.density), render.png, image)
+        image.name: pool.submit(cached, cache, digest(image, render.PNGQUANT), render.png, image)
         for image in sorted(images, key=lambda image: -len(image.svg))  # the slowest first
     }
     files = {f"{image.name[:-3]}zvp": image.frame_list() for image in images if image.frames}

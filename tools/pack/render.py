@@ -3,9 +3,11 @@
 import dataclasses
 import importlib
 import math
+import os
 import pkgutil
 import plistlib
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -18,6 +20,7 @@ PADDING = 2  # pixels around each frame, so that scaling never picks up a neighb
 LONGEST_NAME = 29
 POINTS_PER_METRE = 72 / 0.0254
 PNG_HEADER_SIZE = 33  # the signature and the IHDR chunk
+PNGQUANT = shutil.which("pngquant")  # without it, pictures keep all their colours and the pack is larger
 ID_OR_REFERENCE = re.compile(r"""(\sid=["']|url\(["']?#|href=["']#)""")
 
 
@@ -27,7 +30,8 @@ class Image:
 
     name: str
     svg: str
-    density: int
+    density: float
+    paletted: bool = False
     frames: dict | None = None
 
     def frame_list(self):
@@ -56,7 +60,7 @@ def images(pictures):
             raise ContentError(f"art: {picture.name} must end in .png within {LONGEST_NAME} characters")
         seen.add((picture.sheet, picture.name))
         sheets.setdefault(picture.sheet, []).append(picture)
-    singles = [Image(p.name, p.svg(), p.density) for p in sheets.pop(None, [])]
+    singles = [Image(p.name, p.svg(), p.density, p.paletted) for p in sheets.pop(None, [])]
     return singles + [_sheet(name, frames) for name, frames in sheets.items()]
 
 
@@ -93,15 +97,23 @@ def _sheet(name, pictures):
         frames[picture.name] = {key: round(points * density) for key, points in place.items()}
         body.append(nested(picture, number, x + gap, y + gap))
     whole = dataclasses.replace(pictures[0], width=width + gap, height=height + gap, body="".join(body))
-    return Image(f"{name}.png", whole.svg(), density, frames)
+    return Image(f"{name}.png", whole.svg(), density, whole.paletted, frames)
+
+
+def _filtered(image, data, *command):
+    one_thread = os.environ | {"OMP_NUM_THREADS": "1"}  # the packer already runs a job on every core
+    result = subprocess.run(command, input=data, capture_output=True, env=one_thread)
+    if result.returncode != 0:
+        raise ContentError(f"art: {image.name}: {result.stderr.decode().strip()}")
+    return result.stdout
 
 
 def png(image):
     """Renders the image. Its density goes into a pHYs chunk, from which the game learns its size in points."""
-    result = subprocess.run(["rsvg-convert", "--unlimited"], input=image.svg.encode(), capture_output=True)
-    if result.returncode != 0:
-        raise ContentError(f"art: {image.name}: {result.stderr.decode().strip()}")
+    data = _filtered(image, image.svg.encode(), "rsvg-convert", "--unlimited")
+    if image.paletted and PNGQUANT:
+        data = _filtered(image, data, PNGQUANT, "--nofs", "--speed=8", "--strip", "-")
     per_metre = round(POINTS_PER_METRE * image.density)
     fields = struct.pack(">IIB", per_metre, per_metre, 1)
     chunk = struct.pack(">I", len(fields)) + b"pHYs" + fields + struct.pack(">I", zlib.crc32(b"pHYs" + fields))
-    return result.stdout[:PNG_HEADER_SIZE] + chunk + result.stdout[PNG_HEADER_SIZE:]
+    return data[:PNG_HEADER_SIZE] + chunk + data[PNG_HEADER_SIZE:]
