@@ -2,11 +2,12 @@
 
 import math
 
-from picture import GOLD, ORANGE, RED, STONE
-from roles.pen import WHITE, crescent, flat, line, oval, place, solid, sparkle, star, through, towards
+from picture import BLUE, GOLD, ORANGE, RED, SKY, STONE, Tone
+from roles.strokes import WHITE, crescent, flat, line, oval, place, solid, sparkle, star, through, towards
 
 FEET = 46  # where the unit meets the ground
 GOLDEN_ANGLE = 137.5
+KEEN = Tone(SKY.light, SKY.base, BLUE.shade)  # pale light with an edge that shows against snow and sky
 CLOUD = "M-13 7C-23 7 -22 -6 -13 -5C-13 -16 2 -17 5 -9C13 -14 20 -6 16 -1C23 2 19 8 13 7Z"
 
 
@@ -17,11 +18,15 @@ def bright(path, tone):
 
 def layered(path, tone, core=WHITE):
     """A shape drawn around (0, 0) that grows hotter towards that point."""
-    return bright(path, tone) + place(flat(path, tone.light), scale=0.72) + place(flat(path, core), scale=0.42)
+    return (
+        bright(path, tone) + place(flat(path, tone.light), scale=0.72) + place(flat(path, core), scale=0.42)
+    )
 
 
 def stream(path, tone, width):
-    return line(path, tone.shade, width + 2.4) + line(path, tone.base, width) + line(path, WHITE, width * 0.35)
+    return (
+        line(path, tone.shade, width + 2.4) + line(path, tone.base, width) + line(path, WHITE, width * 0.35)
+    )
 
 
 def glow(radius, tone, at=(0, 0)):
@@ -46,7 +51,8 @@ def around(markup, count, distance, angle=0):
     """Copies on a circle, each with its top pointing outwards, and every other one smaller."""
     turns = (angle + 360 * i / count for i in range(count))
     return "".join(
-        place(markup, towards((0, 0), turn, distance), turn, 0.7 if i % 2 else 1) for i, turn in enumerate(turns)
+        place(markup, towards((0, 0), turn, distance), turn, 0.7 if i % 2 else 1)
+        for i, turn in enumerate(turns)
     )
 
 
@@ -55,8 +61,8 @@ def scatter(markup, count, radius, angle=0, spin=False):
     copies = []
     for i in range(count):
         turn = angle + GOLDEN_ANGLE * i
-        at = towards((0, 0), turn, radius * math.sqrt(0.3 + 0.7 * (i + 1) / count))
-        copies.append(place(markup, at, turn if spin else 0, 1 - 0.2 * (i % 3)))
+        at = towards((0, 0), turn, radius * math.sqrt(0.35 + 0.65 * (i + 1) / count))
+        copies.append(place(markup, at, turn if spin else 0, 1.4 - 0.25 * (i % 3)))
     return "".join(copies)
 
 

@@ -4,11 +4,12 @@
 it into the `poses`.
 """
 
+from pen import clipped, inset
 from picture import INK, Picture
 
 from .figure import HEIGHT, TRUNK_HEIGHT, WIDTH, figure, frame
 from .looks import LOOKS
-from .pen import clipped, flat, line, oval, place
+from .strokes import WHITE, flat, line, oval, place
 from .poses import POSES, Pose
 
 # The game shrinks each picture by its own rate, so frames are drawn that much larger.
@@ -20,6 +21,7 @@ SCALES = {
     114: 0.75,
     115: 0.7,
 }
+PIXELS_PER_SHOWN_POINT = 2
 
 STARTING_ROLES = (101, 135, 136, 102, 137, 138)
 FACE_SIZE = 112
@@ -29,20 +31,21 @@ CHOOSER_FACE_SIZE = 48
 def _frames(number, look):
     scale = SCALES.get(number, USUAL_SCALE)
     width, height = round(WIDTH / scale), round(HEIGHT / scale)
-    density = 2 if scale > 0.6 else 1
+    density = round(4 * PIXELS_PER_SHOWN_POINT * scale) / 4
     for index, pose in enumerate(POSES[look.weapon.style], 1):
         body = place(frame(look, pose), scale=1 / scale)
-        yield Picture(f"{number:02d}01_{index:02d}.png", width, height, body, f"role{number:02d}", density)
+        name = f"{number:02d}01_{index:02d}.png"
+        yield Picture(name, width, height, body, f"role{number:02d}", density, paletted=True)
 
 
 def _portrait(name, look, size):
     """Head and shoulders on a tile, drawn 56 points wide and scaled to `size`."""
-    tile = "M9 1H47Q55 1 55 9V47Q55 55 47 55H9Q1 55 1 47V9Q1 1 9 1Z"
+    tile = inset(56, 56, 1, 7)
     pose = Pose(lead=(14, 22))
     zoom = 1.04 / look.build.head
-    chin = (28, 45)
-    sitter = place(figure(look, pose, armed=False), (chin[0], chin[1] + zoom * (TRUNK_HEIGHT - pose.hips[1])), scale=zoom)
-    ground = flat(tile, look.kind.base) + flat(oval(28, 28, 24), look.kind.light)
+    feet = (28, 45 + zoom * (TRUNK_HEIGHT - pose.hips[1]))  # which puts every neck at the same height
+    sitter = place(figure(look, pose, armed=False), feet, scale=zoom)
+    ground = flat(tile, look.kind.base) + flat(oval(28, 28, 24), WHITE, opacity=0.45)
     body = clipped(tile, ground + sitter) + line(tile, INK, 1.8)
     return Picture(name, size, size, place(body, scale=size / 56), "allface")
 

@@ -5,9 +5,10 @@ The trunk has (0, 0) at the hips and the neck at (0, -22). It is widened to suit
 
 from dataclasses import dataclass
 
+from pen import paired
 from picture import GOLD, GRASS, INK, ORANGE, PAPER, RED, SAND, WOOD, Tone
 
-from .pen import WHITE, Part, bead, cord, flat, line, mirrored, oval, place, solid
+from .strokes import WHITE, Part, bead, cord, flat, line, oval, place, solid
 from .tones import BLACK, BROWN
 
 TRUNK = "M-5 -23H5Q10.5 -22 10.5 -15L10 -3H-10L-10.5 -15Q-10.5 -22 -5 -23Z"
@@ -75,7 +76,9 @@ def armour(metal, cloth, trim=GOLD):
 
 def apron(tone):
     pocket = line("M-2 0v4h8v-4Z", tone.shade)
-    return Part(solid("M-3 -18H7L8 -7L11 12Q2 15 -8 12L-5 -7Z", tone, pocket, 1.4) + line("M-10 -6H10", width=1.3))
+    return Part(
+        solid("M-3 -18H7L8 -7L11 12Q2 15 -8 12L-5 -7Z", tone, pocket, 1.4) + line("M-10 -6H10", width=1.3)
+    )
 
 
 def cloak(tone):
@@ -99,8 +102,9 @@ def scarf(tone):
 
 def ribbons(tone):
     """A dancer's long silk, which floats in a loop behind the shoulders."""
-    silk = "M-6 -30C-30 -40 -34 -16 -20 -8C-12 -2 -30 4 -28 16L-23 12L-19 15C-22 6 -6 0 -15 -11C-26 -20 -22 -32 -6 -25Z"
-    return Part(back=mirrored(solid(silk, tone, depth=1.2), 1))
+    silk = "M-6 -30C-30 -40 -34 -18 -20 -11C-13 -6 -29 -2 -28 9L-23 5L-19 8C-21 0 -7 -4 -15 -13"
+    silk += "C-26 -21 -22 -32 -6 -25Z"
+    return Part(back=paired(solid(silk, tone, depth=1.2), 1))
 
 
 def prayer_beads():
@@ -137,6 +141,6 @@ def war_flags(*tones):
     """A general's pennants, worn on the back."""
 
     def flag(tone):
-        return line("M0 0V-42", width=1.6) + solid("M0 -42L-13 -31L0 -25Z", tone, depth=1)
+        return line("M0 0V-39", width=1.6) + solid("M0 -39L-12 -29L0 -23Z", tone, depth=1)
 
-    return Part(back="".join(mirrored(place(flag(t), (-4, -10), -24 - 24 * i)) for i, t in enumerate(tones)))
+    return Part(back="".join(paired(place(flag(t), (-4, -10), -24 - 22 * i)) for i, t in enumerate(tones)))

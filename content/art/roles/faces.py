@@ -3,9 +3,10 @@
 A head is 32 points across with (0, 0) in its middle, and looks three-quarters to the right.
 """
 
+from pen import paired
 from picture import BLOSSOM, GOLD, INK, PAPER, RED, SKY
 
-from .pen import WHITE, Part, bead, cord, flat, line, mirrored, oval, place, solid
+from .strokes import WHITE, Part, bead, cord, flat, line, oval, place, solid
 
 SKULL = "M-16 -1C-16 -20 16 -20 16 -1C17.5 9 12 15 3 15C-8 15 -16 10 -16 -1Z"
 MIDLINE = 5  # of the face, which is turned
@@ -50,8 +51,7 @@ MOUTHS = {
     "shout": flat("M-3 -1.2Q0 -2 3 -1.2Q3 4 0 4Q-3 4 -3 -1.2Z", RED.shade, 1)
     + flat(oval(0, 2.4, 1.7, 1), BLOSSOM.shade),
     "gasp": flat(oval(0, 1, 1.7, 2), RED.shade, 1),
-    "fangs": flat("M-3.6 1L-3 -2.8L-1.4 1ZM3.6 1L3 -2.8L1.4 1Z", WHITE, 0.8)
-    + line("M-4.4 1H4.4", width=1.1),
+    "fangs": flat("M-3.6 1L-3 -2.8L-1.4 1ZM3.6 1L3 -2.8L1.4 1Z", WHITE, 0.8) + line("M-4.4 1H4.4", width=1.1),
 }
 
 # Eyes, brows and mouth. None leaves the role's own.
@@ -79,7 +79,7 @@ def face(look, mood):
     blush = flat(oval(-3.5, 8, 2.8, 1.6) + oval(13, 8, 2, 1.5), RED.light, opacity=0.4)
     return (
         solid(SKULL, look.skin, blush, depth=1.3)
-        + mirrored(place(eye, EYE), MIDLINE)
+        + paired(place(eye, EYE), MIDLINE)
         + line("M5.8 5.8l.8 .9", look.skin.shade, 1.2)
         + place(MOUTHS[mouth or look.mouth], (MIDLINE + 0.2, 9.8))
     )
@@ -92,7 +92,7 @@ def ear(skin):
 
 
 def moustache(tone):
-    return Part(mirrored(flat("M5 7.2Q0 6 -3 11.5Q2 11 5 8.6Z", tone.base, 0.9), MIDLINE))
+    return Part(paired(flat("M5 7.2Q0 6 -3 11.5Q2 11 5 8.6Z", tone.base, 0.9), MIDLINE))
 
 
 def goatee(tone):
@@ -107,7 +107,7 @@ def full_beard(tone):
 def long_beard(tone):
     strands = line("M2 16q0 6 2 10M8 16q0 5 -1 8", tone.shade)
     beard = solid("M-6 9Q5 15 15 8Q17 23 4 34Q-7 22 -6 9Z", tone, strands, 1.2)
-    brows = mirrored(flat("M3 -3Q-3 -7 -7 2Q-2 -1 3 -.6Z", tone.base, 0.9), MIDLINE)
+    brows = paired(flat("M3 -3Q-3 -7 -7 2Q-2 -1 3 -.6Z", tone.base, 0.9), MIDLINE)
     return Part(beard + brows) + moustache(tone)
 
 
@@ -117,13 +117,13 @@ def veil(tone):
 
 
 def beak():
-    goggles = mirrored(flat("M5 -1L-7 -3Q-8 8 0 7.5L5 6Z", PAPER.base, 1), MIDLINE)
-    slits = mirrored(flat("M-3.5 .5L2.2 2.6Q-2 6.5 -3.5 .5Z", RED.base, 0.9), MIDLINE)
+    goggles = paired(flat("M5 -1L-7 -3Q-8 8 0 7.5L5 6Z", PAPER.base, 1), MIDLINE)
+    slits = paired(flat("M-3.5 .5L2.2 2.6Q-2 6.5 -3.5 .5Z", RED.base, 0.9), MIDLINE)
     return Part(goggles + slits + solid("M2 8Q5 2 11 5Q21 7 24 15Q13 12 4 13Z", GOLD, depth=1.2))
 
 
 def spectacles():
-    return Part(mirrored(line(oval(*EYE, 4.2) + "M4 2.5H5", GOLD.shade, 1.1), MIDLINE))
+    return Part(paired(line(oval(*EYE, 4.2) + "M4 2.5H5", GOLD.shade, 1.1), MIDLINE))
 
 
 def eye_patch():

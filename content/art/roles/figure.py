@@ -6,15 +6,15 @@ from dataclasses import dataclass
 from picture import INK, PAPER
 
 from . import faces
-from .flourishes import FLOURISHES
-from .pen import OUTLINE, bearing, cord, flat, line, oval, place, solid, through, towards
+from .flourishes import BEHIND_THE_FIGURE, FLOURISHES
+from .strokes import OUTLINE, bearing, cord, flat, line, oval, place, solid, through, towards
 from .weapons import BOW_DEPTH, arrow
 
 # A frame as it is shown, in points. The figure stands a little behind the middle, which leaves room for
 # its weapon and keeps the front ranks of a team battle apart.
 WIDTH, HEIGHT = 100, 105
 GROUND = (46, 100)
-MARGIN = 2.5
+MARGIN = 3.5
 
 TRUNK_HEIGHT = 22
 ARM_BONE = 9.5
@@ -39,7 +39,9 @@ def _bend(root, end, bone, side):
     """The elbow or knee between two joints. A limb that cannot reach is straight, and stretches."""
     half = math.dist(root, end) / 2
     heading = bearing(root, end)
-    return towards(towards(root, heading, half), heading + 90 * side, math.sqrt(max(0, bone**2 - half**2)))
+    return towards(
+        towards(root, heading, half), heading + 90 * side, math.sqrt(max(0, bone**2 - half**2))
+    )
 
 
 def _limb(points, tone, width):
@@ -74,7 +76,9 @@ def _leg(look, hip, foot):
     boot = solid("M-3.6 -4H3.4V-.6Q8 0 7.5 3.5H-3.8Z", look.outfit.boots, depth=1)
     tilt = max(0, bearing(knee, ankle) % 360 - 205)
     girth = look.build.girth
-    return _limb((hip, knee, ankle), look.outfit.trousers, 6.6 * girth) + place(boot, ankle, tilt, (girth, 1))
+    leg = _limb((hip, knee, ankle), look.outfit.trousers, 6.6 * girth)
+    on_tiptoe = (ankle[0], ankle[1] - 3 * girth * math.sin(math.radians(tilt)))
+    return leg + place(boot, on_tiptoe, tilt, (girth**0.7, 1))
 
 
 def _skirt(look, pose):
@@ -82,7 +86,8 @@ def _skirt(look, pose):
     waist = 10 * look.build.girth
     left, right = min(rear[0] - 6, x - waist - 4) - pose.sway / 6, max(lead[0] + 6, x + waist + 4)
     hem = f"{left:.1f} {rear[1] - 4}Q{x} 0 {right:.1f} {lead[1] - 4}"
-    path = f"M{x - waist:.1f} {y - 5}Q{left + 2:.1f} {y + 6} {hem}Q{right - 1:.1f} {y + 4} {x + waist:.1f} {y - 4}Z"
+    path = f"M{x - waist:.1f} {y - 5}Q{left + 2:.1f} {y + 6} {hem}"
+    path += f"Q{right - 1:.1f} {y + 4} {x + waist:.1f} {y - 4}Z"
     pleats = line(f"M{x - 4} {y}L{left / 2:.1f} -4M{x + 5} {y}L{right / 2:.1f} -4", look.outfit.skirt.shade)
     return solid(path, look.outfit.skirt, pleats + line("M" + hem, look.outfit.cuffs.base, 4.5))
 
@@ -100,7 +105,7 @@ def _legs(look, pose):
 def _room(hand, angle, edges):
     """How far one can go from the hand at that angle before leaving the frame or meeting the ground."""
     left, right, top = edges
-    dx, dy = towards((0, 0), angle, 1)
+    dx, dy = math.sin(math.radians(angle)), -math.cos(math.radians(angle))
     across = ((right if dx > 0 else left) - hand[0]) / dx if abs(dx) > 0.01 else math.inf
     upright = ((0 if dy > 0 else top) - hand[1]) / dy if abs(dy) > 0.01 else math.inf
     return min(across, upright)
@@ -121,7 +126,9 @@ def _bowstring(weapon, pose, lead, rear):
     ends = [towards(middle, pose.angle, side * weapon.reach) for side in (1, -1)]
     path = through(ends[0], rear if pose.drawn else middle, ends[1])
     string = line(path, INK, OUTLINE) + line(path, PAPER.light, 0.6)
-    return string + (place(arrow(math.dist(rear, lead) + 4), rear, bearing(rear, lead) - 90) if pose.drawn else "")
+    return string + (
+        place(arrow(math.dist(rear, lead) + 4), rear, bearing(rear, lead) - 90) if pose.drawn else ""
+    )
 
 
 def _head(look, pose, neck):
@@ -130,18 +137,27 @@ def _head(look, pose, neck):
     angle = pose.lean + pose.nod
     centre = towards(neck, angle, 13 * look.build.head)
     back = look.aura + place(worn.trail, angle=pose.sway * 0.6 - angle / 2) + worn.back
-    front = faces.face(look, pose.mood) + look.hair.front + faces.ear(look.skin) + look.face.front + look.hat.front
+    front = (
+        faces.face(look, pose.mood)
+        + look.hair.front
+        + faces.ear(look.skin)
+        + look.face.front
+        + look.hat.front
+    )
     return (place(layer, centre, angle, look.build.head) for layer in (back, front))
 
 
 def figure(look, pose, armed=True):
     """The figure, with (0, 0) on the ground under it."""
     build, weapon = look.build, look.weapon
-    edges = [reach / build.size for reach in (MARGIN - GROUND[0], WIDTH - MARGIN - GROUND[0], MARGIN - GROUND[1])]
+    edges = [
+        reach / build.size for reach in (MARGIN - GROUND[0], WIDTH - MARGIN - GROUND[0], MARGIN - GROUND[1])
+    ]
     neck = towards(pose.hips, pose.lean, TRUNK_HEIGHT)
     chest = towards(neck, pose.lean, -4.5)
     near, far = (towards(chest, pose.lean + 90, side * 8 * build.girth) for side in (-1, 1))
-    lead = (neck[0] + pose.lead[0], neck[1] + pose.lead[1])
+    lowest_grip = -weapon.reach if weapon.style == "bow" else 0  # keeps a bow above the ground
+    lead = (neck[0] + pose.lead[0], min(neck[1] + pose.lead[1], lowest_grip))
     on_grip = towards(lead, pose.angle, -min(15, weapon.butt - 1))
     rear = (neck[0] + pose.rear[0], neck[1] + pose.rear[1]) if pose.rear else on_grip
 
@@ -162,7 +178,7 @@ def figure(look, pose, armed=True):
     behind_head, head = _head(look, pose, neck)
     layers = [
         flying,
-        place(look.gear.back, pose.hips, pose.lean),
+        place(look.gear.back, pose.hips, pose.lean / 2),
         behind_head,
         _arm(look, far, lead),
         _legs(look, pose),
@@ -174,7 +190,8 @@ def figure(look, pose, armed=True):
     ]
     if pose.flourish:
         name, strength = pose.flourish
-        layers.append(FLOURISHES[name](Joints(neck, lead, tip, *edges), weapon.glow, strength))
+        marks = FLOURISHES[name](Joints(neck, lead, tip, *edges), weapon.glow, strength)
+        layers.insert(0 if name in BEHIND_THE_FIGURE else len(layers), marks)
     return "".join(layers)
 
 

@@ -8,7 +8,7 @@ import math
 from picture import GOLD
 
 from .faces import SWEAT
-from .pen import WHITE, bearing, crescent, flat, line, oval, place, sparkle, star, towards
+from .strokes import WHITE, bearing, crescent, flat, line, oval, place, sparkle, star, towards
 from .weapons import arrow
 
 
@@ -27,7 +27,7 @@ def sweat(joints, glow, strength):
 def stars(joints, glow, strength):
     x, y = joints.neck
     spots = ((26, -22, 5), (33, -8, 3.4)) if strength == 0 else ((-17, -30, 3.6), (27, -27, 4.4))
-    return "".join(flat(star(x + dx, y + dy, r, r / 2, 5, dx), GOLD.base, 1) for dx, dy, r in spots)
+    return "".join(flat(star(x + dx, y + dy, r, r / 2, 5), GOLD.base, 1) for dx, dy, r in spots)
 
 
 def parry(joints, glow, strength):
@@ -86,6 +86,7 @@ def release(joints, glow, strength):
     return line(oval(*at, 8), glow.light, 2.2) + _motes(at, 12, glow, 0)
 
 
+BEHIND_THE_FIGURE = {"arc"}
 FLOURISHES = {
     draw.__name__: draw for draw in (sweat, stars, parry, ward, glint, arc, streaks, loose, gather, release)
 }

@@ -2,7 +2,7 @@
 
 from picture import GOLD
 
-from .pen import Part, bead, cord, flat, line, oval, solid
+from .strokes import Part, bead, cord, flat, line, oval, solid
 
 # Each hairline starts at the nape, goes over the crown, and comes back along the forehead.
 CROWN = "M-14 9C-23 -4 -16 -19.5 0 -19.5C13 -19.5 20 -11 17 1"
@@ -10,8 +10,6 @@ SWEPT = CROWN + "Q15 -5 12 -8Q8 -3 2 -3L4 -8Q-2 -3 -8 -2L-9 5L-12 1Z"
 PARTED = CROWN + "Q12 -3 6 -11Q1 -3 -8 -1L-9 8L-12 1Z"
 FRINGE = CROWN + "L15 -3.5H9L8 -7L7 -3.5H-1L-2 -7L-3 -3.5H-8L-8.5 10H-12Z"
 COMBED = CROWN + "Q15 -8 9 -9.5Q5 -7.5 1 -9.5Q-7 -9 -8 -2L-9 4L-12 1Z"
-TOUSLED = "M-14 9L-20 6L-18 1C-21 -12 -12 -19.5 0 -19.5Q10 -20 14 -15L21 -14L17 -10L21 -4L16 -4L13 -6L8 -2L5 -7"
-TOUSLED += "L0 -2L-2 -7L-8 -2L-9 5L-12 1Z"
 SPIKY = (
     "M-14 9L-21 3L-18 0L-23 -7L-17 -9L-19 -17L-11 -16L-8 -24L-2 -19L6 -25L8 -18L17 -19L15 -13L21 -8L17 -6"
     "L17 1L12 -7L8 -3L5 -8L0 -3L-2 -8L-8 -2L-9 5L-12 1Z"
@@ -35,6 +33,12 @@ def topknot(tone, tie, hairline=COMBED):
 def ponytail(tone, tie, hairline=SWEPT):
     tail = solid("M-8 -18C-14 -32 -30 -24 -27 -9Q-25 1 -31 8Q-17 7 -17 -8Z", tone)
     return short(tone, hairline) + Part(cord("M-14 -16l4.5 -4", tie.base, 2.4), back=tail)
+
+
+def warrior_tail(tone, tie):
+    tuft = "M-5 -18C-6 -31 -16 -33 -27 -28L-21 -26L-29 -19L-22 -19L-26 -11Q-15 -12 -11 -16Z"
+    locks = flat("M-3 -12L-4 -1L2 -8L5 -1L8 -9L14 -2L12 -13Z", tone.base)
+    return short(tone) + Part(locks + cord("M-12 -18l6 -3", tie.base, 2.4), back=solid(tuft, tone))
 
 
 def long(tone, hairline=PARTED):

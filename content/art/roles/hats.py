@@ -1,8 +1,9 @@
 """Hats, helmets, hoods and horns, in the head's own points."""
 
+from pen import paired
 from picture import BLOSSOM, GOLD, INK, ORANGE, PAPER, RED, SAND, SKY
 
-from .pen import WHITE, Part, bead, cord, crescent, flat, line, mirrored, oval, place, solid, star, towards
+from .strokes import WHITE, Part, bead, cord, crescent, flat, line, oval, place, solid, star, towards
 from .tones import BLACK, SNOW
 
 DOME = "M-18 -3C-20 -26 19 -26 18 -5Q2 -10 -18 -3Z"
@@ -30,7 +31,9 @@ def cone(tone, spread=26):
 
 def straw_hat():
     brim = solid(oval(0, -10, 26, 5.5), GOLD, depth=1.4)
-    crown = solid("M-13 -11C-14 -29 14 -29 13 -11Q0 -7 -13 -11Z", GOLD, line("M-14 -13Q0 -9 14 -13", RED.base, 3))
+    crown = solid(
+        "M-13 -11C-14 -29 14 -29 13 -11Q0 -7 -13 -11Z", GOLD, line("M-14 -13Q0 -9 14 -13", RED.base, 3)
+    )
     return Part(place(brim + crown, angle=-8))
 
 
@@ -39,8 +42,8 @@ def tassel(tone):
 
 
 def plume(tone):
-    feather = "M-5 -17C-6 -32 -20 -37 -32 -29Q-22 -28 -21 -24L-18 -25Q-12 -22 -5 -17Z"
-    return Part(back=solid(feather, tone, line("M-6 -19Q-14 -31 -28 -30", tone.shade), 1.2))
+    feather = "M-5 -17C-6 -32 -20 -37 -29 -30Q-22 -28 -21 -24L-18 -25Q-12 -22 -5 -17Z"
+    return Part(back=solid(feather, tone, line("M-6 -19Q-14 -31 -26 -31", tone.shade), 1.2))
 
 
 def helmet(metal, trim):
@@ -52,7 +55,9 @@ def helmet(metal, trim):
 
 def crest(tone):
     """The two great prongs on a general's helmet."""
-    return Part(mirrored(solid("M4 -9Q-15 -12 -14 -30Q-8 -19 4 -16Z", tone, depth=1), 4) + bead(4, -12, 3, RED.base))
+    return Part(
+        paired(solid("M4 -9Q-15 -12 -14 -30Q-8 -19 4 -16Z", tone, depth=1), 4) + bead(4, -12, 3, RED.base)
+    )
 
 
 def wings(tone):
@@ -78,8 +83,10 @@ def tiger_cap():
 
 
 def fox_ears(tone):
-    ear = solid("M-16 -9Q-21 -22 -16 -33Q-6 -27 -2 -17Z", tone, flat("M-14 -13L-15 -26L-7 -17Z", PAPER.base), 1)
-    return Part(back=mirrored(ear))
+    ear = solid(
+        "M-16 -9Q-21 -22 -16 -33Q-6 -27 -2 -17Z", tone, flat("M-14 -13L-15 -26L-7 -17Z", PAPER.base), 1
+    )
+    return Part(back=paired(ear))
 
 
 def pointed_ears(skin):
@@ -89,7 +96,7 @@ def pointed_ears(skin):
 
 def horns(tone, size=1.0):
     horn = solid("M3 0Q-1 -5 -1 -14Q-10 -6 -4 3Z", tone, depth=1)
-    return Part(mirrored(place(horn, (-8, -14), -8, size), 1.5))
+    return Part(paired(place(horn, (-8, -14), -8, size), 1.5))
 
 
 def official_cap():
@@ -99,8 +106,12 @@ def official_cap():
 
 
 def tall_cap(tone):
-    seal = flat(oval(2, -19, 4.4), PAPER.light) + flat("M2 -23.4a4.4 4.4 0 0 1 0 8.8q-4 -2 0 -4.4t0 -4.4", INK)
-    return Part(solid("M-14 -7L-11 -32Q2 -37 12 -33L15 -8Q1 -12 -14 -7Z", tone, seal) + cord(BAND, GOLD.base, 1.8))
+    seal = flat(oval(2, -19, 4.4), PAPER.light) + flat(
+        "M2 -23.4a4.4 4.4 0 0 1 0 8.8q-4 -2 0 -4.4t0 -4.4", INK
+    )
+    return Part(
+        solid("M-14 -7L-11 -32Q2 -37 12 -33L15 -8Q1 -12 -14 -7Z", tone, seal) + cord(BAND, GOLD.base, 1.8)
+    )
 
 
 def soft_cap(tone):
@@ -117,13 +128,19 @@ def turban(tone, jewel):
 
 
 def mushroom():
-    spots = flat(oval(-15, -15, 4.5, 3.4) + oval(0, -24, 5, 3.4) + oval(14, -15, 4, 3) + oval(-1, -12, 2.4), WHITE)
+    spots = flat(
+        oval(-15, -15, 4.5, 3.4) + oval(0, -24, 5, 3.4) + oval(14, -15, 4, 3) + oval(-1, -12, 2.4), WHITE
+    )
     gills = flat(oval(0, -6, 23, 4.5), SAND.shade, 1.3)
     return Part(solid("M-27 -7C-25 -36 25 -36 27 -8Q20 -4 3 -8Q-20 -3 -27 -7Z", RED, spots), back=gills)
 
 
 def ice_crown():
-    return Part(solid("M-10 -14L-14 -26L-6 -21L-4 -29L0 -22L3 -35L7 -22L12 -28L12 -20L18 -23L14 -13Q2 -18 -10 -14Z", SKY))
+    return Part(
+        solid(
+            "M-10 -14L-14 -26L-6 -21L-4 -29L0 -22L3 -35L7 -22L12 -28L12 -20L18 -23L14 -13Q2 -18 -10 -14Z", SKY
+        )
+    )
 
 
 def moon_crown():
@@ -145,5 +162,5 @@ def flower(tone=BLOSSOM):
 
 
 def bow_ribbon():
-    loops = mirrored(solid("M0 -20L-14 -29Q-19 -22 -14 -15Z", SNOW, line("M-15 -29q-4 7 0 14", RED.base, 4), 1))
+    loops = paired(solid("M0 -20L-14 -29Q-19 -22 -14 -15Z", SNOW, line("M-15 -29q-4 7 0 14", RED.base, 4), 1))
     return Part(back=place(loops, (-2, -1)))

@@ -6,7 +6,7 @@ from picture import BLOSSOM, BLUE, GOLD, GRASS, JADE, NIGHT, ORANGE, PAPER, PINE
 from picture import WOOD, Tone
 
 from . import clothes, faces, hair, hats, weapons
-from .pen import Part
+from .strokes import Part
 from .tones import BLACK, BRONZE, BROWN, FAIR, GHOSTLY, IRON, SNOW, STEEL, TAN, WARM
 
 
@@ -27,7 +27,8 @@ BURLY = Build(1.08, 1.4, 0.88)
 GIANT = Build(1.15, 1.55, 0.8)
 
 # The ground of a portrait tells the role's kind.
-SUN, MOON, FIRE, WIND, EARTH, WATER, ROVER, SAGE, HERO = GOLD, PLUM, RED, GRASS, SAND, SKY, STONE, JADE, ORANGE
+SUN, MOON, FIRE, WIND, EARTH, WATER = GOLD, PLUM, RED, GRASS, SAND, SKY
+ROVER, SAGE, HERO = STONE, JADE, ORANGE
 
 
 @dataclass(frozen=True)
@@ -55,7 +56,7 @@ SLY = {"eyes": "keen", "mouth": "smirk"}
 LOOKS = {
     101: Look(  # Ren
         SUN, clothes.tunic(PAPER, GOLD, NIGHT, RED), weapons.sword(glow=GOLD),
-        hair.topknot(BLACK, GOLD, hair.TOUSLED), hats.headband(RED), gear=clothes.cloak(RED), mouth="smirk",
+        hair.warrior_tail(BLACK, GOLD), hats.headband(RED), gear=clothes.cloak(RED), mouth="smirk",
     ),
     102: Look(  # Mei
         WATER, clothes.gown(JADE, PAPER, BLOSSOM), weapons.fan(BLOSSOM, JADE),
@@ -140,7 +141,8 @@ LOOKS = {
     ),
     121: Look(  # Smith Tie
         FIRE, clothes.bare_chest(TAN, IRON, BROWN), weapons.hammer(),
-        hat=hats.headband(PAPER), face=faces.full_beard(BROWN), gear=clothes.apron(WOOD), build=BURLY, skin=TAN,
+        hat=hats.headband(PAPER), face=faces.full_beard(BROWN), gear=clothes.apron(WOOD),
+        build=BURLY, skin=TAN,
     ),
     122: Look(  # Aunt Cha
         WATER, clothes.gown(PINE, SAND, ORANGE), weapons.ladle(),
@@ -167,7 +169,8 @@ LOOKS = {
     ),
     127: Look(  # Frost
         WATER, clothes.gown(SKY, SNOW, BLUE), weapons.ice_staff(),
-        hair.long(SNOW), hats.ice_crown(), gear=clothes.shaggy_cape(SNOW), iris=BLUE.light, mouth="firm", **LADY,
+        hair.long(SNOW), hats.ice_crown(), gear=clothes.shaggy_cape(SNOW),
+        iris=BLUE.light, mouth="firm", **LADY,
     ),
     128: Look(  # Lancer
         SUN, clothes.armour(GOLD, SNOW, RED), weapons.halberd(),
@@ -190,11 +193,13 @@ LOOKS = {
     ),
     132: Look(  # Crow
         WIND, clothes.tunic(IRON, BLACK, BLACK, RED), weapons.bow(BLACK, 24, PLUM),
-        hat=hats.hood(BLACK) + hats.plume(NIGHT), face=faces.beak(), gear=clothes.shaggy_cape(NIGHT), skin=FAIR,
+        hat=hats.hood(BLACK) + hats.plume(NIGHT), face=faces.beak(), gear=clothes.shaggy_cape(NIGHT),
+        skin=FAIR,
     ),
     133: Look(  # Wanderer
         ROVER, clothes.tunic(STONE, NIGHT, NIGHT), weapons.sword(43, 1.9),
-        hair.long(BLACK, hair.SWEPT), hats.cone(WOOD, 29), faces.scar(), clothes.scarf(SKY) + clothes.gourd(), **SLY,
+        hair.long(BLACK, hair.SWEPT), hats.cone(WOOD, 29), faces.scar(),
+        clothes.scarf(SKY) + clothes.gourd(), **SLY,
     ),
     134: Look(  # Marshal
         FIRE, clothes.armour(BLACK, RED, ORANGE), weapons.sword(41, 4.6, ORANGE, ORANGE),

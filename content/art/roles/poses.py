@@ -68,7 +68,7 @@ def _style(*, idle, kneel, guard, attack):
         _hands((24, 6 if kneel > 90 else 12), (-8, 22), kneel),
         _hands((25, 12), (11, 13), guard),
         _hands((26, 10), (13, 10), guard - 6),
-        _hands((23, 4), (-22, 8), 38),
+        _hands((22, 4), (-22, 8), 34),
         _hands((17, 19), (1, 17), 62),
         _hands((23, 11), (9, 9), 10),
         _hands((23, 10), (-21, 13), 20),
@@ -114,7 +114,9 @@ CAST = (
     _hands((20, 12), (4, 12), 4, mood="focus"),
     _hands((22, 7), (5, 9), 4, mood="focus", flourish=("gather", 0)),
     _hands((24, 1), (-18, 10), 6, mood="focus", hips=(-3, -24), flourish=("gather", 1)),
-    _hands((25, -4), (-21, 2), 8, mood="set", hips=(-3, -26), feet=((-8, -2), (5, -4)), flourish=("gather", 2)),
+    _hands(
+        (25, -4), (-21, 2), 8, mood="set", hips=(-3, -26), feet=((-8, -2), (5, -4)), flourish=("gather", 2)
+    ),
     _hands((22, -3), (-18, 8), 22, flourish=("gather", 2)),
     _hands((18, 7), (-20, 12), 48, hips=(-3, -21), flourish=("release", 0)),
     _hands((16, 10), (-21, 9), 60, hips=(-3, -20), mood="shout", flourish=("release", 1)),
@@ -125,9 +127,9 @@ PUNCH = (
     _hands((20, 9), (5, 13), 25),
     _hands((21, 7), (-8, 15), 35),
     _hands((22, 7), (-17, 12), 45),
-    _hands((23, 6), (-21, 7), 50),
-    _hands((26, 6), (-10, 13), 80, flourish=("streaks", 0)),
-    _hands((13, 14), (22, 7), 40, flourish=("streaks", 1)),
+    _hands((23, 6), (-19, 8), 50),
+    _hands((21, 15), (17, 7), 50),
+    _hands((25, 8), (-12, 13), 85, flourish=("streaks", 1)),
     _hands((26, 4), (-14, 14), 75, flourish=("streaks", 2)),
     _hands((20, 11), (3, 15), 30),
 )

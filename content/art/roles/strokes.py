@@ -1,12 +1,12 @@
-"""The few strokes that every figure is drawn with. Each function returns SVG markup.
+"""The strokes that figures and effects are drawn with: the shared pen at a finer weight, and some geometry.
 
 Angles are in degrees, clockwise, and 0 points straight up.
 """
 
 import math
-import zlib
 from dataclasses import dataclass
 
+import pen
 from picture import INK
 
 OUTLINE = 1.5
@@ -26,8 +26,7 @@ class Part:
 
 
 def towards(origin, angle, distance):
-    turn = math.radians(angle)
-    return origin[0] + distance * math.sin(turn), origin[1] - distance * math.cos(turn)
+    return pen.around(*origin, distance, angle)
 
 
 def bearing(origin, target):
@@ -39,14 +38,11 @@ def through(*points):
 
 
 def oval(x, y, rx, ry=None):
-    ry = ry or rx
-    half = f"a{rx:.2f} {ry:.2f} 0 1 0"
-    return f"M{x - rx:.2f} {y:.2f}{half} {2 * rx:.2f} 0{half} {-2 * rx:.2f} 0Z"
+    return pen.ellipse(round(x, 2), round(y, 2), rx, ry or rx)
 
 
-def star(x, y, outer, inner, rays=4, angle=0):
-    radii = (outer, inner) * rays
-    return through(*(towards((x, y), angle + 180 * i / rays, r) for i, r in enumerate(radii))) + "Z"
+def star(x, y, outer, inner, rays):
+    return pen.star(x, y, rays, outer, inner)
 
 
 def sparkle(x, y, r):
@@ -70,32 +66,23 @@ def flat(path, colour, outline=0, opacity=1, ink=INK):
     return f'<path d="{path}" fill="{colour}"{edge}{veil}/>'
 
 
-def line(path, colour=INK, width=1.0):
-    return (
-        f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width:.2f}" '
-        f'stroke-linecap="round" stroke-linejoin="round"/>'
-    )
+def line(path, colour=INK, width=1):
+    return pen.line(path, colour, width)
 
 
 def cord(path, colour, width):
-    """A thick line with an ink edge."""
-    return line(path, INK, width + 1.7 * OUTLINE) + line(path, colour, width)
+    return pen.cord(path, colour, width, ink=0.85 * OUTLINE)
 
 
 def bead(x, y, r, colour):
     return flat(oval(x, y, r), colour, 1.1)
 
 
-def clipped(path, markup):
-    name = f"clip{zlib.crc32(path.encode()):x}"
-    return f'<clipPath id="{name}"><path d="{path}"/></clipPath><g clip-path="url(#{name})">{markup}</g>'
-
-
 def solid(path, tone, pattern="", depth=2.0):
     """An outlined shape lit from the upper left, with `pattern` kept inside it."""
     lit = place(flat(path, tone.base), (-depth, -0.7 * depth))
     rim = place(line(path, tone.light, 0.7 * depth), (0.55 * depth, 0.65 * depth))
-    return flat(path, tone.shade) + clipped(path, lit + rim + pattern) + line(path, INK, OUTLINE)
+    return flat(path, tone.shade) + pen.clipped(path, lit + rim + pattern) + line(path, INK, OUTLINE)
 
 
 def place(markup, at=(0, 0), angle=0, scale=1):
@@ -103,8 +90,3 @@ def place(markup, at=(0, 0), angle=0, scale=1):
     wide, tall = scale if isinstance(scale, tuple) else (scale, scale)
     steps = f"translate({at[0]:.2f} {at[1]:.2f}) rotate({angle:.1f}) scale({wide:.4f} {tall:.4f})"
     return f'<g transform="{steps}">{markup}</g>' if markup else ""
-
-
-def mirrored(markup, axis=0):
-    """The markup and its reflection in the upright line at `axis`."""
-    return place(markup, (2 * axis, 0), scale=(-1, 1)) + markup

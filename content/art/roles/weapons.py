@@ -2,9 +2,10 @@
 
 from dataclasses import dataclass
 
+from pen import paired
 from picture import BLOSSOM, GOLD, GRASS, INK, JADE, ORANGE, PAPER, PLUM, RED, SKY, STONE, WOOD, Tone
 
-from .pen import WHITE, bead, cord, crescent, flat, line, mirrored, oval, place, solid, sparkle, through, towards
+from .strokes import WHITE, bead, cord, crescent, flat, line, oval, place, solid, sparkle, through, towards
 from .tones import BLACK, IRON, STEEL
 
 
@@ -20,7 +21,11 @@ class Weapon:
 
 
 def _hilt(guard=GOLD, width=4.5):
-    return cord("M0 5V-4", RED.shade, 2) + cord(f"M{-width} -4.5H{width}", guard.base, 1.8) + bead(0, 6, 1.7, guard.base)
+    return (
+        cord("M0 5V-4", RED.shade, 2)
+        + cord(f"M{-width} -4.5H{width}", guard.base, 1.8)
+        + bead(0, 6, 1.7, guard.base)
+    )
 
 
 def _blade(length, width, tone):
@@ -33,12 +38,18 @@ def _pole(top, tone=WOOD, butt=28):
 
 
 def sword(length=35, width=2.6, blade=STEEL, glow=SKY, other_hand=""):
-    return Weapon("swing", _blade(length, width, blade) + _hilt(width=width + 2.4), length, 7, glow, other_hand)
+    return Weapon(
+        "swing", _blade(length, width, blade) + _hilt(width=width + 2.4), length, 7, glow, other_hand
+    )
 
 
 def shield(tone):
     studs = "".join(flat(oval(*towards((0, 0), 45 * i, 9), 0.9), GOLD.light) for i in range(8))
-    return solid(oval(0, 0, 11.5), IRON, studs) + solid(oval(0, 0, 6.8), tone, depth=1.3) + bead(0, 0, 2.4, GOLD.base)
+    return (
+        solid(oval(0, 0, 11.5), IRON, studs)
+        + solid(oval(0, 0, 6.8), tone, depth=1.3)
+        + bead(0, 0, 2.4, GOLD.base)
+    )
 
 
 def sabre():
@@ -47,7 +58,9 @@ def sabre():
 
 
 def scimitar():
-    return Weapon("swing", solid("M-2 -5Q3 -22 -7 -35Q13 -25 2.5 -5Z", STEEL, depth=1.3) + _hilt(), 35, glow=ORANGE)
+    return Weapon(
+        "swing", solid("M-2 -5Q3 -22 -7 -35Q13 -25 2.5 -5Z", STEEL, depth=1.3) + _hilt(), 37, glow=ORANGE
+    )
 
 
 def hook_sabre():
@@ -56,7 +69,7 @@ def hook_sabre():
 
 def daggers():
     dagger = _blade(20, 2.2, STEEL) + _hilt(PLUM, 3.4)
-    return Weapon("punch", dagger, 20, glow=PLUM, other_hand=place(dagger, angle=215))
+    return Weapon("punch", dagger, 20, glow=PLUM, other_hand=place(dagger, angle=235))
 
 
 def gauntlets():
@@ -71,19 +84,30 @@ def stick():
 
 def club(tone=WOOD, length=30):
     top = 7 - length
-    studs = "".join(flat(f"M{x} {y}l{x * 0.8} -1.5l{-x * 0.8} -3Z", STEEL.base, 1) for x in (-4.6, 4.6) for y in (top + 2, top + 9))
+    studs = paired(flat(f"M4.6 {top + 2}l3.7 -1.5l-3.7 -3ZM4.2 {top + 9}l3.7 -1.5l-3.7 -3Z", STEEL.base, 1))
     body = solid(f"M-1.8 6L-5.5 {top}C-6 {-length - 2} 6 {-length - 2} 5.5 {top}L1.8 6Z", tone)
-    return Weapon("swing", studs + body + flat(oval(0, top + 1, 1.2) + oval(0, top + 8, 1.2), STEEL.base), length + 2, glow=GOLD)
+    return Weapon(
+        "swing",
+        studs + body + flat(oval(0, top + 1, 1.2) + oval(0, top + 8, 1.2), STEEL.base),
+        length + 2,
+        glow=GOLD,
+    )
 
 
 def axe(double=False):
     bit = solid("M1 -26Q7 -27 10 -33Q18 -22 10 -11Q7 -18 1 -19Z", STEEL, depth=1.6)
-    return Weapon("swing", _pole(31, butt=9) + (mirrored(bit) if double else bit) + bead(0, -22.5, 2.4, GOLD.base), 36, 10, GOLD)
+    return Weapon(
+        "swing",
+        _pole(31, butt=9) + (paired(bit) if double else bit) + bead(0, -22.5, 2.4, GOLD.base),
+        38,
+        10,
+        GOLD,
+    )
 
 
 def hammer():
     head = solid("M-10 -31H10V-18H-10Z", IRON, line("M-6.5 -31v13M6.5 -31v13", IRON.shade))
-    return Weapon("swing", _pole(20, butt=8) + head, 34, 9, ORANGE)
+    return Weapon("swing", _pole(20, butt=8) + head, 37, 9, ORANGE)
 
 
 def ladle():
@@ -105,7 +129,9 @@ def spear(shaft=WOOD, tassel=RED, glow=SKY):
 
 
 def halberd():
-    moon = cord("M0 -33h6M0 -28h6", GOLD.base, 1) + flat(crescent((14, -31), 9, 195, 345, 4.5), STEEL.base, 1.2)
+    moon = cord("M0 -33h6M0 -28h6", GOLD.base, 1) + flat(
+        crescent((14, -31), 9, 195, 345, 4.5), STEEL.base, 1.2
+    )
     return _polearm(moon + _spearhead(GOLD), RED, GOLD)
 
 
@@ -119,7 +145,9 @@ def pitchfork():
 
 
 def harpoon():
-    return _polearm(flat("M0 -48L5 -38L1.5 -39.5L5 -31L1.5 -33V-29H-1.5V-39.5L-5 -38Z", STEEL.base, 1.2), GRASS)
+    return _polearm(
+        flat("M0 -48L5 -38L1.5 -39.5L5 -31L1.5 -33V-29H-1.5V-39.5L-5 -38Z", STEEL.base, 1.2), GRASS
+    )
 
 
 def quarterstaff():
@@ -139,7 +167,11 @@ BOW_DEPTH = 7  # from the grip back to the string
 def arrow(length):
     """Points right, with its nock at (0, 0)."""
     flights = flat("M0 -2.6h4l3 2.6l-3 2.6h-4l2 -2.6Z", RED.base, 0.8)
-    return line(f"M2 0H{length:.1f}", width=1.5) + flights + flat(f"M{length:.1f} -2.4l6 2.4l-6 2.4Z", STEEL.base, 1)
+    return (
+        line(f"M2 0H{length:.1f}", width=1.5)
+        + flights
+        + flat(f"M{length:.1f} -2.4l6 2.4l-6 2.4Z", STEEL.base, 1)
+    )
 
 
 def _staff(head, glow, shaft=WOOD):
@@ -157,12 +189,14 @@ def herb_staff():
 
 def ice_staff():
     crystal = solid("M0 -46L5.5 -36L0 -26L-5.5 -36Z", SKY, line("M0 -46V-26", WHITE))
-    return _staff(mirrored(flat("M0 -25L-8 -33L-5 -25Z", SKY.light, 1)) + crystal, SKY, STEEL)
+    return _staff(paired(flat("M0 -25L-8 -33L-5 -25Z", SKY.light, 1)) + crystal, SKY, STEEL)
 
 
 def orb_staff(tone):
     cradle = flat(crescent((0, -36), 9, 50, 310, 3.4), GOLD.base, 1.2)
-    return _staff(cradle + solid(oval(0, -37, 5.4), tone, flat(sparkle(-1, -38, 3.4), WHITE), 1.3), tone, BLACK)
+    return _staff(
+        cradle + solid(oval(0, -37, 5.4), tone, flat(sparkle(-1, -38, 3.4), WHITE), 1.3), tone, BLACK
+    )
 
 
 def fan(tone, glow):
@@ -175,22 +209,32 @@ def fan(tone, glow):
 def lantern():
     ribs = line(oval(9, -14, 3, 7), ORANGE.base, 0.8)
     lamp = solid(oval(9, -14, 6.5, 7), RED, flat(oval(9, -14, 3.6, 4.6), GOLD.light) + ribs, 1.2)
-    return Weapon("cast", cord("M0 5V-20Q2 -29 9 -26", WOOD.base, 1.4) + line("M9 -26V-2") + lamp, 30, glow=ORANGE)
+    return Weapon(
+        "cast", cord("M0 5V-20Q2 -29 9 -26", WOOD.base, 1.4) + line("M9 -26V-2") + lamp, 30, glow=ORANGE
+    )
 
 
 def brush():
-    tip = solid("M-3 -19C-8 -27 -1 -30 1 -37C5 -30 7 -25 3 -19Z", PAPER, flat("M-8 -40H8V-27Q0 -24 -8 -28Z", INK), 1)
-    return Weapon("cast", cord("M0 9V-18", WOOD.light, 2.8) + tip + cord("M-2 -18h4", GOLD.base, 1.6), 37, 10, GOLD)
+    tip = solid(
+        "M-3 -19C-8 -27 -1 -30 1 -37C5 -30 7 -25 3 -19Z", PAPER, flat("M-8 -40H8V-27Q0 -24 -8 -28Z", INK), 1
+    )
+    return Weapon(
+        "cast", cord("M0 9V-18", WOOD.light, 2.8) + tip + cord("M-2 -18h4", GOLD.base, 1.6), 37, 10, GOLD
+    )
 
 
 def bell_wand():
-    bells = "".join(bead(x, y, 2.6, GOLD.base) for x, y in ((0, -25), (-3, -20), (3, -20), (-5, -14), (5, -14), (0, -14)))
+    bells = "".join(
+        bead(x, y, 2.6, GOLD.base) for x, y in ((0, -25), (-3, -20), (3, -20), (-5, -14), (5, -14), (0, -14))
+    )
     return Weapon("cast", cord("M0 6q6 5 3 13", RED.light, 1.2) + _pole(20, RED, 6) + bells, 28, glow=BLOSSOM)
 
 
 def talisman_wand():
     slip = flat("M0 0h7v15h-7Z", GOLD.light, 1.1) + flat(oval(3.5, 4, 1.6) + "M2.8 7h1.4v6h-1.4Z", RED.base)
-    return Weapon("cast", _pole(29, butt=6) + place(slip, (1, -28), -18) + bead(0, -30, 2.4, JADE.base), 33, glow=JADE)
+    return Weapon(
+        "cast", _pole(29, butt=6) + place(slip, (1, -28), -18) + bead(0, -30, 2.4, JADE.base), 33, glow=JADE
+    )
 
 
 def scroll():
