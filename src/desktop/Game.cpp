@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "desktop/Scenes.h"
 #include "server/Server.h"
+#include "ui/Scenes.h"
 
 #include <stdexcept>
 
@@ -39,7 +40,7 @@ void Game::launch(engine::Size screen, GameApp::SceneMaker firstScene) {
     connectScenes();
     m_director.emplace(m_platform, screen);
     m_director->launch(
-        std::make_unique<GameApp>(firstScene ? std::move(firstScene) : makeFirstScene, m_launchOptions));
+        std::make_unique<GameApp>(firstScene ? std::move(firstScene) : Scenes::start, m_launchOptions));
 }
 
 } // namespace desktop

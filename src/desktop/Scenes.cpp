@@ -1,11 +1,13 @@
 #include "desktop/Scenes.h"
 
+#include "ui/Scenes.h"
+
 namespace desktop {
 
-void connectScenes() {}
-
-std::shared_ptr<engine::Scene> makeFirstScene() {
-    return engine::make<engine::Scene>();
+void connectScenes() {
+    Scenes::start = engine::make<engine::Scene>;
+    Scenes::createArmy = engine::make<engine::Scene>;
+    Scenes::home = engine::make<engine::Scene>;
 }
 
 } // namespace desktop
