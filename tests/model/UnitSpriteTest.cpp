@@ -44,7 +44,7 @@ TEST_F(UnitSprite, SevenAnimationsSampledEveryQuarterSecond) {
     };
     unit->setDirection(Facing::left);
     for (const auto& [play, expected] : cases) {
-        (unit->*play)();
+        std::invoke(play, unit);
         std::vector<int> shown;
         for (; shown.size() < expected.size(); platform.tick(15))
             shown.push_back(frameShown());
