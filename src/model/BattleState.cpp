@@ -1,11 +1,14 @@
 #include "model/BattleState.h"
 
+#include "core/Setup.h"
 #include "core/Slots.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
+
+const ResetHook noBattle{[] { BattleStates::duel = BattleStates::team = BattleState::none; }};
 
 bool waitsForPopUp(BattleState state) {
     using enum BattleState;

@@ -141,5 +141,6 @@ TEST_F(Lists, APopUpMovesOnlyTheRunningBattleAndOnlyFromAWaitingState) {
         EXPECT_EQ(getGInt(Slot::popTouchX), inBattle ? 100 * kind + 1 : 0);
         EXPECT_EQ(getGInt(Slot::popTouchY), inBattle ? 9 : 0);
     }
-    BattleStates::duel = BattleStates::team = BattleState::none;
+    removeGArray();
+    EXPECT_EQ(BattleStates::team, BattleState::none);
 }
