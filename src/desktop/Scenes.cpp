@@ -1,12 +1,14 @@
 #include "desktop/Scenes.h"
 
+#include "account/StartScene.h"
+#include "account/ZvCreateArmy.h"
 #include "ui/Scenes.h"
 
 namespace desktop {
 
 void connectScenes() {
-    Scenes::start = engine::make<engine::Scene>;
-    Scenes::createArmy = engine::make<engine::Scene>;
+    Scenes::start = StartScene::scene;
+    Scenes::createArmy = ZvCreateArmy::scene;
     Scenes::home = engine::make<engine::Scene>;
 }
 
