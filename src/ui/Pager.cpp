@@ -40,6 +40,12 @@ int Pager::pageCount() const {
     return m_total < 1 ? 0 : (m_total - 1) / m_description.perPage + 1;
 }
 
+Size Pager::roomBefore(Point start) const {
+    const float widestLabel = 3.f * m_description.fontSize;
+    const float left = m_pLabelPage->position().x - widestLabel - gap - m_pBtnPre->width();
+    return {left - gap - start.x, 1.5f * m_description.fontSize + gap};
+}
+
 void Pager::setPageNoInfo() {
     m_pBtnNext->setEnabled(m_pMenu->isEnabled() && m_page < pageCount());
     m_pBtnPre->setEnabled(m_pMenu->isEnabled() && m_page > 1);

@@ -36,6 +36,8 @@ public:
     void setEnabled(bool enabled);
     int page() const { return m_page; }
     int pageCount() const;
+    /// For a line of text that begins at `start`, on the pager's left, and stays clear of it on any page.
+    Size roomBefore(Point start) const;
 
 private:
     void setPageNoInfo();
