@@ -1,0 +1,69 @@
+#include "account/RankCard.h"
+
+#include "core/Format.h"
+
+namespace {
+
+constexpr int baseSize = 17;
+constexpr int nameSize = baseSize + 5;
+constexpr int valueSize = baseSize - 1;
+constexpr int smallSize = baseSize - 2;
+constexpr float margin = 5;
+
+struct Mark {
+    Text text;
+    Color color;
+};
+
+constexpr std::array<Mark, 4> standings{{{Text::standingRecruit, {255, 102, 204}},
+                                         {Text::standingVeteran, {255, 102, 204}},
+                                         {Text::standingElite, {255, 255, 0}},
+                                         {Text::standingLegend, {0, 255, 255}}}};
+constexpr Mark player{Text::rankPlayerArmy, {102, 255, 153}};
+constexpr Mark computer{Text::rankComputerArmy, {255, 255, 204}};
+constexpr Color vipGold{255, 204, 0};
+
+void showMark(Label& label, const Mark& mark) {
+    setText(label, mark.text);
+    label.setColor(mark.color);
+}
+
+Point below(const Label& label) {
+    return label.position() - Point{0, label.height() + margin};
+}
+
+} // namespace
+
+RankCard::RankCard() : MenuItemImage({"rolelongbtn.png"}, nullptr) {
+    setAnchor(Anchor::topLeft);
+    setEnabled(false);
+    m_pName = addLabel(*this, {.anchor = Anchor::topLeft, .at = {margin, height() - margin}, .tag = 9901});
+    m_pLevel = addLabel(*this, {.color = {255, 204, 204}, .anchor = Anchor::topLeft, .tag = 9902});
+    m_pValue =
+        addLabel(*this, {.color = {153, 255, 255}, .at = {width() / 2, height() / 2 - 20}, .tag = 9903});
+    m_pStanding = addLabel(*this, {.size = smallSize, .anchor = Anchor::topLeft, .tag = 9905});
+    m_pOwner = addLabel(*this, {.size = smallSize, .anchor = Anchor::topRight, .tag = 9906});
+}
+
+void RankCard::show(const ZvRank* rank, int kind) {
+    setEnabled(rank != nullptr);
+    for (Label* label : {m_pName, m_pLevel, m_pValue, m_pStanding, m_pOwner})
+        label->setText("");
+    if (!rank)
+        return;
+
+    const float across = width() - 2 * margin;
+    setTextToFit(*m_pName, rank->getName(), nameSize, {across, 30});
+    m_pName->setColor(rank->getNumPub(ZvRank::vipLevel) > 0 ? vipGold : Ink::white);
+    setTextToFit(*m_pLevel, ZvFunc::format(Text::rankArmyLevel, rank->getNumPub(ZvRank::armyLevel)), baseSize,
+                 {across - margin, 0});
+    m_pLevel->setPosition(below(*m_pName) + Point{margin, 0});
+    setTextToFit(*m_pValue, rank->valueText(kind), valueSize, {across, 0});
+
+    m_pStanding->setPosition(below(*m_pLevel));
+    if (const int standing = rank->getNumPub(ZvRank::standing);
+        standing >= 0 && standing < std::ssize(standings))
+        showMark(*m_pStanding, standings[standing]);
+    m_pOwner->setPosition({width() - margin, m_pStanding->position().y});
+    showMark(*m_pOwner, rank->getNumPub(ZvRank::isPlayer) != 0 ? player : computer);
+}
