@@ -48,7 +48,8 @@ def fill(outline, colour, opacity=1):
 
 
 def line(outline, colour=INK, width=2, opacity=1):
-    return f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" {ROUND}/>'
+    stroke = f'stroke="{colour}" stroke-width="{width}" {ROUND}'
+    return f'<path d="{outline}" fill="none" {stroke} opacity="{opacity}"/>'
 
 
 def inked(outline, colour, width=2):

@@ -3,7 +3,22 @@
 from enum import Enum
 from functools import partial
 
-from pen import box, circle, clipped, cord, faded, fill, flipped, glow, graded, inked, inset, line, placed, solid
+from pen import (
+    box,
+    circle,
+    clipped,
+    cord,
+    faded,
+    fill,
+    flipped,
+    glow,
+    graded,
+    inked,
+    inset,
+    line,
+    placed,
+    solid,
+)
 from picture import GOLD, INK, PAPER, SAND, WOOD, Tone
 
 from .materials import (
@@ -39,7 +54,9 @@ def key(width, height, state, tone=RED_LACQUER, radius=6, margin=1):
         lacquer = fill(face, tone.shade) + graded(face, INK, INK, 0.6, 0)
     else:
         gloss = fill(box(0, 0, width, height * 0.45), tone.light, 0.45)
-        lacquer = fill(face, tone.base) + clipped(face, gloss + fill(box(0, height - 6, width, 6), tone.shade))
+        lacquer = (
+            fill(face, tone.base) + clipped(face, gloss + fill(box(0, height - 6, width, 6), tone.shade))
+        )
     return graded(rim, metal.light, metal.shade) + line(rim, INK, 1.4) + lacquer + line(face, INK, 0.7, 0.7)
 
 
@@ -67,8 +84,13 @@ def stud(width, height, state, sign, tone=GREEN_LACQUER):
 
 
 def arrow(width, height, state, left=False):
-    tone = {State.NORMAL: RED_LACQUER, State.PRESSED: WINE_SILK, State.DISABLED: Tone(*[PAPER.shade] * 3)}[state]
-    head = solid("M8 6Q22 14 33 25Q22 36 8 44Q14 25 8 6Z", tone, 3, ink=2) + inked(circle(19, 25, 2.6), GOLD.base, 1)
+    tone = {
+        State.NORMAL: RED_LACQUER, State.PRESSED: WINE_SILK, State.DISABLED: Tone(*[PAPER.shade] * 3)
+    }[state]
+    head = (
+        solid("M8 6Q22 14 33 25Q22 36 8 44Q14 25 8 6Z", tone, 3, ink=2)
+        + inked(circle(19, 25, 2.6), GOLD.base, 1)
+    )
     body = faded(head, 0.5) if state is State.DISABLED else head
     return flipped(body, width / 2) if left else body
 
@@ -77,7 +99,11 @@ def plaque(width, height, state):
     """The start menu's large buttons."""
     trim = PEWTER if state is State.DISABLED else GOLD
     clouds = cloud(30, height - 16, 0.42, trim.light, 0.25) + cloud(width - 30, 17, 0.36, trim.light, 0.25)
-    return key(width, height, state, radius=9, margin=2) + clouds + fret_corners(width, height, 8, trim.base, 0.9)
+    return (
+        key(width, height, state, radius=9, margin=2)
+        + clouds
+        + fret_corners(width, height, 8, trim.base, 0.9)
+    )
 
 
 def ticket(width, height, state):
@@ -89,11 +115,17 @@ def ticket(width, height, state):
 
 
 def signboard(width, height, state):
-    tone = Tone(WOOD.base, WOOD.shade, "#472c22") if state is State.PRESSED else Tone(WOOD.light, "#80522f", WOOD.shade)
+    tone = Tone(WOOD.base, WOOD.shade, "#472c22") if state is State.PRESSED else Tone(
+        WOOD.light, "#80522f", WOOD.shade
+    )
     grain = line("M8 19q20 -3 38 0M58 42q18 3 34 -1M10 40h16M70 17h20", WOOD.shade, 1, 0.7)
     nails = "".join(inked(circle(x, y, 1.7), GOLD.base, 0.8) for x in (9, width - 9) for y in (16, 44))
     post = solid(box(width / 2 - 6, 2, 12, height - 3.5, 2), WOOD, 2.5, ink=2)
-    return post + solid("M6 9H94q4 0 4 4v13l-3 3l3 3V47q0 4 -4 4H6q-4 0 -4 -4V13q0 -4 4 -4Z", tone, 2.5, grain) + nails
+    return (
+        post
+        + solid("M6 9H94q4 0 4 4v13l-3 3l3 3V47q0 4 -4 4H6q-4 0 -4 -4V13q0 -4 4 -4Z", tone, 2.5, grain)
+        + nails
+    )
 
 
 def language_switch(knob_at_right):
@@ -132,7 +164,13 @@ BUTTONS = (
     ("rolelongbtnb", 130, 150, ("",), partial(card, tone=PLUM_SILK, halo=62)),
     ("btntool", 134, 134, USUAL, partial(card, halo=60)),
     ("btnskill", 116, 110, USUAL, card),
-    ("btn_empty9090", 90, 90, USUAL, partial(card, tone=Tone(TEAL_SILK.base, TEAL_SILK.shade, BLACK_LACQUER.shade))),
+    (
+        "btn_empty9090",
+        90,
+        90,
+        USUAL,
+        partial(card, tone=Tone(TEAL_SILK.base, TEAL_SILK.shade, BLACK_LACQUER.shade)),
+    ),
     ("btnequ", 60, 60, ("p", "b", ""), partial(card, halo=36)),
     ("btn6458", 64, 58, ("",), partial(card, tone=WINE_SILK)),
 )

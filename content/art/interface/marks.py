@@ -9,14 +9,18 @@ from .materials import RED_LACQUER, frame
 def ground_ring(colour):
     """Lies under a unit's feet."""
     ring = ellipse(36, 14, 31, 10)
-    return fill(ring, colour, 0.35) + cord(ring, colour, 2.6, 1.2) + line(ellipse(36, 14, 22, 6), "#fff", 1, 0.7)
+    return (
+        fill(ring, colour, 0.35) + cord(ring, colour, 2.6, 1.2) + line(ellipse(36, 14, 22, 6), "#fff", 1, 0.7)
+    )
 
 
 def target(tone, quarters):
     """The dial in the middle is as full as the blow will be strong."""
     x, y = around(0, 0, 8.5, 90 * quarters)
     dial = circle(0, 0, 8.5) if quarters == 4 else f"M0 0V-8.5A8.5 8.5 0 0 1 {x} {y}Z"
-    sights = "".join(placed(inked("M-4.5 -22H4.5L0 -12Z", tone.light, 1.4), turn=turn) for turn in (0, 90, 180, 270))
+    sights = "".join(
+        placed(inked("M-4.5 -22H4.5L0 -12Z", tone.light, 1.4), turn=turn) for turn in (0, 90, 180, 270)
+    )
     face = inked(circle(0, 0, 8.5), PAPER.light, 1.2) + inked(dial, tone.base, 1.2)
     return placed(cord(circle(0, 0, 16), tone.base, 3, 1.3) + sights + face, 24, 24)
 
@@ -31,4 +35,9 @@ def pictures():
     shadow = line("M5 3.2H19", PAPER.shade, 2)
     yield frame("inputbg", 24, 24, fill(field, "#fffef8") + shadow + line(field, GOLD.shade, 1.6))
     plate = box(1, 1, 74, 28, 8)
-    yield frame("frmtitleh", 76, 30, graded(plate, RED_LACQUER.base, RED_LACQUER.shade, 0.8, 0.8) + line(plate, INK, 1))
+    yield frame(
+        "frmtitleh",
+        76,
+        30,
+        graded(plate, RED_LACQUER.base, RED_LACQUER.shade, 0.8, 0.8) + line(plate, INK, 1),
+    )

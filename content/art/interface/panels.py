@@ -1,6 +1,21 @@
 """What the screens are laid out on: panels, pop-ups, bars and banners."""
 
-from pen import box, circle, clipped, cord, faded, fill, glow, graded, inked, inset, line, paired, placed, solid
+from pen import (
+    box,
+    circle,
+    clipped,
+    cord,
+    faded,
+    fill,
+    glow,
+    graded,
+    inked,
+    inset,
+    line,
+    paired,
+    placed,
+    solid,
+)
 from picture import BLUE, GOLD, INK, JADE, NIGHT, ORANGE, PAPER, PLUM, RED, SAND, WOOD, Picture
 
 from .materials import BLACK_LACQUER, RED_LACQUER, brass_corners, cloud, frame, fret_corners, peaks
@@ -77,7 +92,9 @@ def hand_scroll():
     roller += "".join(solid(box(19, y, 32, 9, 3), GOLD, 2) for y in (24, 389))
     roller += "".join(solid(circle(35, y, 8), JADE, 2.5) for y in (12, 408))
     pennants = "".join(
-        placed(inked("M-10 0H10V17L0 25L-10 17Z", tone.base, 1.6) + fill(circle(0, 10, 3.2), PAPER.light), x, 384)
+        placed(
+            inked("M-10 0H10V17L0 25L-10 17Z", tone.base, 1.6) + fill(circle(0, 10, 3.2), PAPER.light), x, 384
+        )
         for x, tone in zip(range(300, 421, 30), (RED, ORANGE, JADE, BLUE, PLUM))
     )
     return (
@@ -111,7 +128,9 @@ def bar(width, height, rim_at):
 
 def speech_bubble():
     """Its tail points down on the right. It is mirrored both ways, so it has no light or shade."""
-    outline = "M16 2H264q14 0 14 14V102q0 14 -14 14H252q0 7 5 12q-17 -1 -25 -12H16q-14 0 -14 -14V16q0 -14 14 -14Z"
+    outline = (
+        "M16 2H264q14 0 14 14V102q0 14 -14 14H252q0 7 5 12q-17 -1 -25 -12H16q-14 0 -14 -14V16q0 -14 14 -14Z"
+    )
     return inked(outline, PAPER.light, 2.5) + line(box(6, 6, 268, 106, 10), PAPER.shade, 1)
 
 
@@ -129,7 +148,7 @@ def pictures():
     yield Picture("mg001.png", 142, 118, lacquer(142, 118, rim=4, corners=0.6))
     yield Picture("mg007.png", 720, 124, lacquer(720, 124, painted(720, 124), 4, 0.7))
     yield Picture("mg103.png", 720, 480, hand_scroll())
-    yield Picture("mg106.png", 48, 54, bar(48, 54, 51.5), density=6)  # also stretched upright, as the side bar
+    yield Picture("mg106.png", 48, 54, bar(48, 54, 51.5), density=6)  # the side bar stretches it upright
     yield Picture("mg107.png", 320, 84, paper(320, 84, landscape=False))
     yield Picture("mg108.png", 240, 330, armour_stand())
     yield Picture("mg109.png", 48, 30, bar(48, 30, 0))

@@ -13,7 +13,9 @@ SIGNS = {
     "home": ("M0 -9Q4 -3 10 -2Q8 1 6 0V8H2V2H-2V8H-6V0Q-8 1 -10 -2Q-4 -3 0 -9Z", ""),
     "msg": ("M-8 -6H8L0 1ZM-8.5 -4L0 3.4L8.5 -4V6.5H-8.5Z", ""),
     "set": (star(0, 0, 8, 9.3, 9.3, 6.6, 6.6) + circle(0, 0, 3.2), ""),
-    "share": (circle(-5.5, 0, 3.2) + circle(4.5, -5.5, 3.2) + circle(4.5, 5.5, 3.2), "M4.5 -5.5L-5.5 0L4.5 5.5"),
+    "share": (
+        circle(-5.5, 0, 3.2) + circle(4.5, -5.5, 3.2) + circle(4.5, 5.5, 3.2), "M4.5 -5.5L-5.5 0L4.5 5.5"
+    ),
     "help": (circle(0, 7, 1.8), "M-4.2 -4a4.3 4.3 0 1 1 6.2 3.8Q0 .8 0 2.6"),
     "sound": (ellipse(-5, 5.5, 3.2, 2.6) + ellipse(4, 4, 3.2, 2.6), "M-3 5V-6L6 -7.5V3.5M-3 -4.5L6 -6"),
     "eff": (box(-9, -3, 4, 6) + "M-5 -3L0 -7.5V7.5L-5 3Z", "M3 -3q2 3 0 6M6 -6q4.5 6 0 12"),
@@ -27,7 +29,9 @@ def button(sign, state, off=False):
     mark = fill(filled, colour) + line(stroked, colour, 2.2)
     if off:
         mark += cord("M-8 8L8 -8", RED.light, 2.2, 1)
-    return key(SIZE, SIZE, state, WORN if off else RED_LACQUER, SIZE / 2 - 1) + placed(mark, SIZE / 2, SIZE / 2)
+    return (
+        key(SIZE, SIZE, state, WORN if off else RED_LACQUER, SIZE / 2 - 1) + placed(mark, SIZE / 2, SIZE / 2)
+    )
 
 
 def pictures():
