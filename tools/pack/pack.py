@@ -6,6 +6,7 @@ import importlib
 import os
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
@@ -24,6 +25,7 @@ SYSTEM_FILES = {
     "licence-wqy-microhei.txt": "/usr/share/doc/fonts-wqy-microhei/copyright",
     "licence-apache-2.0.txt": "/usr/share/common-licenses/Apache-2.0",
 }
+ENCODER = ("lame", "--quiet", "-V5")
 CHECKED_BYTES = 1_500_000  # what the game can digest at launch in a few milliseconds
 
 
@@ -62,14 +64,16 @@ def content_module(folder):
 
 def mp3(folder, name):
     wave = content_module(folder).wave(name)
-    command = ["lame", "--quiet", "-V5", "-", "-"]
-    return subprocess.run(command, input=wave, stdout=subprocess.PIPE, check=True).stdout
+    # Only in a file, not in a pipe, can the encoder note its padding, which lets a tune loop without a gap.
+    with tempfile.NamedTemporaryFile() as encoded:
+        subprocess.run([*ENCODER, "-", encoded.name], input=wave, check=True)
+        return encoded.read()
 
 
 def start_sounds(pool, folder, cache):
     """sound/sound.py lists the files with `names()`, and gives each as WAV with `wave(name)`."""
     module = content_module(folder)
-    sources = sources_digest(folder)
+    sources = digest(ENCODER, sources_digest(folder))
     names = module.names() if module else []
     return {name: pool.submit(cached, cache, digest(name, sources), mp3, folder, name) for name in names}
 

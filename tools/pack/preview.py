@@ -22,7 +22,8 @@ LETTER_WIDTH = 5
 
 def contact_sheet(pictures, width, scale, ground):
     sizes = [
-        (max(p.width, LETTER_WIDTH * len(p.name)) + MARGIN, p.height + CAPTION_HEIGHT + MARGIN) for p in pictures
+        (max(p.width, LETTER_WIDTH * len(p.name)) + MARGIN, p.height + CAPTION_HEIGHT + MARGIN)
+        for p in pictures
     ]
     corners, (width, height) = render.shelves(sizes, width / scale)
     width, height = width + MARGIN, height + MARGIN
@@ -40,7 +41,9 @@ def contact_sheet(pictures, width, scale, ground):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     parser.add_argument("target", type=Path, help="the PNG file to write")
-    parser.add_argument("patterns", nargs="*", default=["*"], help="names of pictures or sheets, with * and ?")
+    parser.add_argument(
+        "patterns", nargs="*", default=["*"], help="names of pictures or sheets, with * and ?"
+    )
     parser.add_argument("--module", action="append", help="look only in this module of content/art")
     parser.add_argument("--scale", type=float, default=1, help="pixels to a point")
     parser.add_argument("--width", type=int, default=1600, help="pixels to a row")

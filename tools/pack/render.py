@@ -109,11 +109,11 @@ def _filtered(image, data, *command):
 
 
 def png(image):
-    """Renders the image. Its density goes into a pHYs chunk, from which the game learns its size in points."""
+    """Renders the image. A pHYs chunk holds its density, from which the game learns its size in points."""
     data = _filtered(image, image.svg.encode(), "rsvg-convert", "--unlimited")
     if image.paletted and PNGQUANT:
         data = _filtered(image, data, PNGQUANT, "--nofs", "--speed=8", "--strip", "-")
     per_metre = round(POINTS_PER_METRE * image.density)
     fields = struct.pack(">IIB", per_metre, per_metre, 1)
-    chunk = struct.pack(">I", len(fields)) + b"pHYs" + fields + struct.pack(">I", zlib.crc32(b"pHYs" + fields))
+    chunk = struct.pack(">I4s9sI", len(fields), b"pHYs", fields, zlib.crc32(b"pHYs" + fields))
     return data[:PNG_HEADER_SIZE] + chunk + data[PNG_HEADER_SIZE:]

@@ -45,7 +45,7 @@ class PackFolder:
         return self.sources == sources and all((self.path / name).exists() for name in self.names)
 
     def replace(self, files, sources):
-        """Leaves exactly `files` (bytes by name) of the packer's in the folder, touching only what differs."""
+        """Makes `files` (bytes by name) the packer's files in the folder, touching only what differs."""
         self._note("unfinished", {*self.names, *files})
         for name, data in files.items():
             path = self.path / name
