@@ -8,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -73,6 +74,16 @@ class PackerTest(unittest.TestCase):
         digests = dict(line.split(",") for line in self.plain("zv99.zvk").decode().split())
         self.assertIn("fzv002.zvk", digests)
         self.assertEqual(digests, {name: hashlib.md5(self.stored(name)).hexdigest() for name in digests})
+
+    def test_a_palette_keeps_flat_colours_and_transparency(self):
+        body = '<path d="M0 0h1v1H0Z" fill="#d1453b"/><path d="M1 0h1v1H1Z" fill="#00f" opacity=".2"/>'
+        picture = f"Picture('flat.png', 3, 1, {body!r}, density=1, paletted=True)"
+        self.write("art/flat.py", f"from picture import Picture\ndef pictures(): yield {picture}")
+        self.assertEqual(self.pack().stderr, "")
+        png = self.plain("flat.zvk", "yek")
+        colours, alphas, rows = (png.partition(kind)[2] for kind in (b"PLTE", b"tRNS", b"IDAT"))
+        pixels = [(colours[3 * i : 3 * i + 3].hex(), alphas[i]) for i in zlib.decompress(rows)[1:]]
+        self.assertEqual(pixels, [("d1453b", 255), ("0000ff", 51), ("000000", 0)])
 
     def test_follows_its_sources_and_keys_and_leaves_other_files_alone(self):
         self.write("world/shops.tsv", "name\n")

@@ -96,8 +96,9 @@ def table_files(content, picture_names, key):
 
 
 def picture_files(pool, images, cache, key):
+    recipe = digest(*((TOOLS / name).read_bytes() for name in ("render.py", "palette.py")))
     jobs = {
-        image.name: pool.submit(cached, cache, digest(image, render.PNGQUANT), render.png, image)
+        image.name: pool.submit(cached, cache, digest(image, recipe), render.png, image)
         for image in sorted(images, key=lambda image: -len(image.svg))  # the slowest first
     }
     files = {f"{image.name[:-3]}zvp": image.frame_list() for image in images if image.frames}

@@ -3,24 +3,21 @@
 import dataclasses
 import importlib
 import math
-import os
 import pkgutil
 import plistlib
 import re
-import shutil
 import struct
 import subprocess
 import sys
-import zlib
 from dataclasses import dataclass
 
+import palette
 from tsv import ContentError
 
 PADDING = 2  # pixels around each frame, so that scaling never picks up a neighbour
 LONGEST_NAME = 29
 POINTS_PER_METRE = 72 / 0.0254
 PNG_HEADER_SIZE = 33  # the signature and the IHDR chunk
-PNGQUANT = shutil.which("pngquant")  # without it, pictures keep all their colours and the pack is larger
 ID_OR_REFERENCE = re.compile(r"""(\sid=["']|url\(["']?#|href=["']#)""")
 
 
@@ -100,20 +97,12 @@ def _sheet(name, pictures):
     return Image(f"{name}.png", whole.svg(), density, whole.paletted, frames)
 
 
-def _filtered(image, data, *command):
-    one_thread = os.environ | {"OMP_NUM_THREADS": "1"}  # the packer already runs a job on every core
-    result = subprocess.run(command, input=data, capture_output=True, env=one_thread)
-    if result.returncode != 0:
-        raise ContentError(f"art: {image.name}: {result.stderr.decode().strip()}")
-    return result.stdout
-
-
 def png(image):
     """Renders the image. A pHYs chunk holds its density, from which the game learns its size in points."""
-    data = _filtered(image, image.svg.encode(), "rsvg-convert", "--unlimited")
-    if image.paletted and PNGQUANT:
-        data = _filtered(image, data, PNGQUANT, "--nofs", "--speed=8", "--strip", "-")
+    result = subprocess.run(["rsvg-convert", "--unlimited"], input=image.svg.encode(), capture_output=True)
+    if result.returncode != 0:
+        raise ContentError(f"art: {image.name}: {result.stderr.decode().strip()}")
+    data = palette.reduced(result.stdout) if image.paletted else result.stdout
     per_metre = round(POINTS_PER_METRE * image.density)
-    fields = struct.pack(">IIB", per_metre, per_metre, 1)
-    chunk = struct.pack(">I4s9sI", len(fields), b"pHYs", fields, zlib.crc32(b"pHYs" + fields))
-    return data[:PNG_HEADER_SIZE] + chunk + data[PNG_HEADER_SIZE:]
+    density = palette.chunk(b"pHYs", struct.pack(">IIB", per_metre, per_metre, 1))
+    return data[:PNG_HEADER_SIZE] + density + data[PNG_HEADER_SIZE:]
