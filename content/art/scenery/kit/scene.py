@@ -93,4 +93,5 @@ class Scene:
         body = "".join(self._ground + standing)
         if light:
             body = lit_by(body, light)
-        return Picture(self.name + ".png", WIDTH, HEIGHT, at(-LEFT, -TOP, body + "".join(self._lights)))
+        lit = at(-LEFT, -TOP, body + "".join(self._lights))
+        return Picture(self.name + ".png", WIDTH, HEIGHT, lit, paletted=True)
