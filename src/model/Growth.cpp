@@ -136,6 +136,22 @@ int practiceNeed(const RoleValues& role, Practice practice, int capTier) {
     return saturate((role.vipFlag() > 0 ? vipNeed : plainNeed) + needPerExcessPoint * excess);
 }
 
+void becomeSage(RoleValues& role) {
+    constexpr int sage = 8;
+    const int row = role.oldId();
+    role[RoleKey::kind] = sage;
+    role[RoleKey::skillKind] = row == 38 ? 108 : sage;
+    role[RoleKey::picture] = row == 35 || row == 38 ? 38 : sage;
+}
+
+void becomeHero(RoleValues& role) {
+    constexpr int hero = 9;
+    const int row = role.oldId();
+    role[RoleKey::kind] = hero;
+    role[RoleKey::skillKind] = row == 35 ? 107 : hero;
+    role[RoleKey::picture] = row == 35 || row == 59 ? 39 : hero;
+}
+
 int skillLevel(int useCount) {
     const auto reached =
         std::ranges::count_if(skillLevels, [&](SkillLevel level) { return useCount >= level.fromUses; });

@@ -39,6 +39,11 @@ int raiseAbility(RoleValues& role, Ability ability, int points);
 /// The practice count at which an ability rises by a point.
 int practiceNeed(const RoleValues& role, Practice practice, int capTier);
 
+/// Give a role the kind, and with it the skills and the picture that are numbered like the kind. A few rows of
+/// the role table have their own.
+void becomeSage(RoleValues& role);
+void becomeHero(RoleValues& role);
+
 /// 1 to 9, by how often the skill has been used.
 int skillLevel(int useCount);
 /// Per cent of damage added at that level.

@@ -3,6 +3,7 @@
 #include "core/Setup.h"
 #include "core/Slots.h"
 #include "core/ZvEnv.h"
+#include "model/Growth.h"
 #include "model/RecordText.h"
 
 std::vector<ZvRoleData> G_aRoleData;
@@ -23,9 +24,6 @@ const ResetHook emptyLists{[] {
     G_aBossData.clear();
 }};
 
-constexpr int sageKind = 8;
-constexpr int heroKind = 9;
-
 constexpr std::size_t shortestEquipmentList = 5;
 
 template <class Record, class Key>
@@ -41,15 +39,12 @@ std::string joinArmy(std::string (RoleValues::*textOf)() const) {
     return StringUtil::join(texts, recordSeparator);
 }
 
-ZvRoleData* roleAtPosition(int position) {
-    return position > 0 ? recordAt(G_aRoleData, position - 1) : nullptr;
-}
-
-int changeKind(ZvRoleData& role, int kind, int skillKind, int picture) {
-    role[RoleKey::kind] = kind;
-    role[RoleKey::skillKind] = skillKind;
-    role[RoleKey::picture] = picture;
-    role.saveRoleData();
+int changeKind(int position, void (*become)(RoleValues&)) {
+    ZvRoleData* role = position > 0 ? recordAt(G_aRoleData, position - 1) : nullptr;
+    if (!role)
+        return 0;
+    become(*role);
+    role->saveRoleData();
     return 1;
 }
 
@@ -131,23 +126,12 @@ int getNewID(int oldId) {
     return index >= 0 && index < shZvEvn.getIntegerForKey(EnvKey::playerCount) ? index + 1 : 0;
 }
 
-// A Sage or a Hero takes the skills and the picture that are numbered like the kind. A few rows of the role
-// table have their own.
-
 int editRoleKindTo8(int position) {
-    ZvRoleData* role = roleAtPosition(position);
-    if (!role)
-        return 0;
-    const int row = role->oldId();
-    return changeKind(*role, sageKind, row == 38 ? 108 : sageKind, row == 35 || row == 38 ? 38 : sageKind);
+    return changeKind(position, Growth::becomeSage);
 }
 
 int editRoleKindTo9(int position) {
-    ZvRoleData* role = roleAtPosition(position);
-    if (!role)
-        return 0;
-    const int row = role->oldId();
-    return changeKind(*role, heroKind, row == 35 ? 107 : heroKind, row == 35 || row == 59 ? 39 : heroKind);
+    return changeKind(position, Growth::becomeHero);
 }
 
 void addExpByTool(int index, int amount, bool save) {
