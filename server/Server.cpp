@@ -1,16 +1,23 @@
 #include "server/Server.h"
 
 #include "server/HttpHost.h"
+#include "server/Service.h"
 
 namespace server {
 
 struct Server::Parts {
     explicit Parts(const Options& options)
-        : host(options.host),
-          door(options.host, options.port, {.knows = [](std::string_view) { return false; }}) {}
+        : host(options.host), service(options),
+          door(options.host, options.port,
+               {.knows = [](std::string_view path) { return findRoute(path) != nullptr; },
+                .answer =
+                    [this](std::string_view path, const std::string& body) {
+                        return service.answer(*findRoute(path), body);
+                    }}) {}
 
     std::string host;
-    HttpHost door;
+    Service service;
+    HttpHost door; ///< last, so that it closes first
 };
 
 Server::Server(Options options) : m_parts(std::make_unique<Parts>(options)) {}

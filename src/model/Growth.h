@@ -39,8 +39,8 @@ int raiseAbility(RoleValues& role, Ability ability, int points);
 /// The practice count at which an ability rises by a point.
 int practiceNeed(const RoleValues& role, Practice practice, int capTier);
 
-/// Give a role the kind, and with it the skills and the picture that are numbered like the kind. A few rows of
-/// the role table have their own.
+/// Give a role the kind, and with it the skills and the picture that are numbered like the kind. A few rows
+/// of the role table have their own.
 void becomeSage(RoleValues& role);
 void becomeHero(RoleValues& role);
 
