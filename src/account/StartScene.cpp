@@ -57,6 +57,11 @@ std::string today() {
     return std::to_string(ZvFunc::getDateZV());
 }
 
+/// The damaged file may be the text table itself.
+Wording rowOr(Text row, const char* lastResort) {
+    return ZvFunc::getDataEnv(row).empty() ? Wording(lastResort) : row;
+}
+
 void restoreSlot(Slot slot, const char* hostKey) {
     ZvFunc::setGInt(slot, ZvFunc::getIntegerForKey(hostKey));
 }
@@ -147,7 +152,9 @@ void StartScene::createMenu() {
 
 void StartScene::onEnter() {
     if (!ZvFunc::checkFileSystemZV())
-        return showStartMsg(StartMode::dataFilesWrong, Text::dataFilesDamaged);
+        return showStartMsg(StartMode::dataFilesWrong,
+                            rowOr(Text::dataFilesDamaged,
+                                  "Some of the game's files are damaged.^Please install the game again."));
     // Going on would save a fresh table over the one that could not be read.
     if (!chkSaveFileOnStart())
         return showStartMsg(StartMode::saveUnreadable, Text::saveUnreadable);
@@ -213,6 +220,7 @@ void StartScene::showStartMsg(StartMode mode, const Wording& words) {
                        .color = {0, 153, 0},
                        .fontSize = 26,
                        .margins = {20, 30, 5},
+                       .buttons = {{rowOr(Text::close, "Close")}},
                        .buttonBottom = 25,
                        .onAnswer = guard(&StartScene::popButtonCallback2)});
 }

@@ -17,7 +17,7 @@ struct Dialog {
         int right = -1; ///< as the left one
     };
     struct Button {
-        Text caption;
+        Wording caption;
         int tag = Answer::no;
     };
 
