@@ -16,8 +16,8 @@ constexpr int titleLineLength = 100;
 constexpr std::size_t longestName = 5;
 constexpr std::size_t longestPassword = 50;
 constexpr Size nameBox{150, 30};
-/// Between the left margin and the OK button, and above the two signs.
-constexpr Size statusRoom{480, 80};
+/// Two lines, between the left margin and the OK button.
+constexpr Size statusRoom{480, 48};
 
 const ResetHook startsInCreation{[] { ZvCreateArmy::m_LoginRegFlag = ZvCreateArmy::Mode::creation; }};
 

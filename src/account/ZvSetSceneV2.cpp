@@ -14,7 +14,13 @@ constexpr std::size_t longestEmail = 30;
 
 constexpr int captionSize = 22;
 constexpr int noteSize = 18;
-constexpr float captionColumn = 75;
+
+// From the panel's upper left corner.
+constexpr float captionLeft = 15;
+constexpr float controlLeft = 90;
+constexpr float languageRow = -70;
+constexpr float passwordRow = -120;
+constexpr float emailRow = -170;
 
 std::shared_ptr<MenuItem> languageItem(const char* picture, Text name, Point side) {
     auto item = make<engine::MenuItemImage>(ButtonPictures{picture}, nullptr);
@@ -29,9 +35,10 @@ ZvSetSceneV2::ZvSetSceneV2() : Form("mg114.png") {}
 
 void ZvSetSceneV2::build() {
     buildForm(Text::settingsTitle, Text::ok);
-    addLanguageToggle(addRowCaption(Text::languageCaption, 70));
+    addRowCaptions();
+    addLanguageToggle(leftTop(controlLeft, languageRow));
     m_pEditPassword = addBoxWithNote({.size = {125, 30},
-                                      .at = addRowCaption(Text::passwordCaption, 120),
+                                      .at = leftTop(controlLeft, passwordRow),
                                       .text = shZvEvn.getStringForKey(EnvKey::password),
                                       .maxLength = longestPassword,
                                       .masked = true,
@@ -39,7 +46,7 @@ void ZvSetSceneV2::build() {
                                       .depth = 10},
                                      Text::passwordNote);
     m_pEditEmail = addBoxWithNote({.size = {240, 30},
-                                   .at = addRowCaption(Text::emailCaption, 170),
+                                   .at = leftTop(controlLeft, emailRow),
                                    .text = shZvEvn.getStringForKey(EnvKey::playerEmail),
                                    .maxLength = longestEmail,
                                    .mode = EditBox::Mode::email,
@@ -56,12 +63,23 @@ void ZvSetSceneV2::build() {
                      .depth = contentDepth});
 }
 
-Point ZvSetSceneV2::addRowCaption(Text caption, float down) {
-    Label* label = addLabel(
-        *this,
-        {.color = Ink::yellow, .anchor = Anchor::left, .at = leftTop(15, -down), .depth = contentDepth});
-    setTextToFit(*label, caption, captionSize, {captionColumn - 3, 0});
-    return label->position() + Point{captionColumn, 0};
+void ZvSetSceneV2::addRowCaptions() {
+    const std::pair<Text, float> rows[] = {{Text::languageCaption, languageRow},
+                                           {Text::passwordCaption, passwordRow},
+                                           {Text::emailCaption, emailRow}};
+    std::vector<Label*> labels;
+    int size = captionSize;
+    for (const auto& [caption, row] : rows) {
+        labels.push_back(addLabel(*this, {.color = Ink::yellow,
+                                          .anchor = Anchor::left,
+                                          .at = leftTop(captionLeft, row),
+                                          .depth = contentDepth}));
+        setTextToFit(*labels.back(), caption, size, {controlLeft - captionLeft - 3, 0});
+        size = static_cast<int>(labels.back()->fontSize());
+    }
+    // The size that suits the longest serves them all.
+    for (Label* label : labels)
+        label->setFontSize(size);
 }
 
 void ZvSetSceneV2::addLanguageToggle(Point at) {

@@ -11,8 +11,7 @@ public:
 
 private:
     void build() override;
-    /// Returns where the row's control begins.
-    Point addRowCaption(Text caption, float down);
+    void addRowCaptions();
     void addLanguageToggle(Point at);
     EditBox* addBoxWithNote(EditBoxDescription box, Text note);
     void setInputable(bool enabled);
