@@ -1,0 +1,56 @@
+// `fivebanners` and `fivebanners-drive` as a script meets them.
+#include "desktop/Process.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace {
+
+using test::Process;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const std::string game = FIVEBANNERS_BIN_DIR "/fivebanners";
+const std::string driver = FIVEBANNERS_BIN_DIR "/fivebanners-drive";
+
+void expectRefusal(const std::vector<std::string>& command, const std::string& culprit) {
+    const Process::Result result = Process(command).finish();
+    EXPECT_GT(result.status, 0) << culprit;
+    EXPECT_THAT(result.errors, HasSubstr(culprit));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+}
+
+TEST(Programs, NameWhatTheyCannotUseInOneLine) {
+    const test::TempFolder home;
+    const test::TempFolder damaged;
+    std::ofstream(damaged / "store") << "rubbish";
+    for (const std::string& program : {game, driver}) {
+        const auto refuse = [&](std::string option, std::string value, const std::string& culprit) {
+            expectRefusal({program, "--home", home.path(), option, value}, culprit);
+        };
+        refuse("--colour", "red", "--colour");
+        refuse("--window", "1280", "--window");
+        refuse("--window", "0x720", "--window");
+        refuse("--language", "Latin", "--language");
+        refuse("--server", "ftp://example.org/", "--server");
+        refuse("--server", "http://example.org", "--server");
+        refuse("--content", home / "nowhere", home / "nowhere");
+        refuse("--home", damaged.path(), damaged / "store");
+        refuse("--home", damaged / "store/below", damaged / "store/below");
+        EXPECT_THAT(Process({program, "--help"}).finish().output, HasSubstr("--content"));
+    }
+}
+
+TEST(Programs, TheDriverAnswersEachLineAtOnceAndKeepsASecondGameOut) {
+    const test::TempFolder home;
+    Process first({driver, "--home", home.path(), "--seed", "7"});
+    first.writeLine("wait");
+    EXPECT_THAT(first.readLine(), StartsWith(R"({"ok":true)"));
+    expectRefusal({game, "--home", home.path()}, home.path());
+    const Process::Result result = first.finish();
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.output, "");
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "desktop/Store.h"
+
+#include "desktop/PackFiles.h"
+#include "desktop/Shell.h"
+#include "engine/Log.h"
+#include "support/TempFolder.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StoreTest : public testing::Test {
+protected:
+    const test::TempFolder folder;
+    const std::string home = folder / "data/fivebanners";
+    const std::string file = home + "/store";
+};
+
+TEST_F(StoreTest, KeepsEveryKindOfValueForItsOwnerAlone) {
+    const std::string awkward = "\"quoted\" \\ two\nlines \xFF 云\0end"s;
+    {
+        Shell shell(home, {}, {});
+        EXPECT_EQ(shell.setStringForKeyZV("a key", awkward), 0);
+        shell.setStringForKeyZV("empty", "");
+        shell.setIntegerForKeyZV("number", INT_MIN);
+        shell.setBoolForKeyZV("flag", false);
+    }
+    Shell shell(home, {}, {});
+    EXPECT_EQ(shell.getStringForKeyZV("a key", ""), awkward);
+    EXPECT_EQ(shell.getStringForKeyZV("empty", "absent"), "");
+    EXPECT_EQ(shell.getIntegerForKeyZV("number", 0), INT_MIN);
+    EXPECT_FALSE(shell.getBoolForKeyZV("flag", true));
+    EXPECT_EQ(shell.getIntegerForKeyZV("absent", 5), 5);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(StoreTest, SurvivesAKillAtAnyMoment) {
+    const std::string padding(100'000, 'x');
+    for (int round = 0; round < 25; ++round) {
+        int written[2];
+        ASSERT_EQ(pipe(written), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Store store(home);
+            for (int count = 0; store.set("count", std::to_string(count) + padding); ++count)
+                if (write(written[1], &count, sizeof count) < 0)
+                    break;
+            _exit(1);
+        }
+        close(written[1]);
+        int confirmed = -1;
+        EXPECT_GT(read(written[0], &confirmed, sizeof confirmed), 0);
+        std::this_thread::sleep_for(round * 370us);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(written[0], &confirmed, sizeof confirmed) > 0) {
+        }
+        close(written[0]);
+
+        const std::string value = Store(home).get("count").value();
+        EXPECT_TRUE(value.ends_with(padding));
+        EXPECT_THAT(std::stoi(value), testing::AnyOf(confirmed, confirmed + 1));
+    }
+}
+
+TEST_F(StoreTest, RefusesADamagedFileAndLeavesItAlone) {
+    Store(home).set("password", "secret");
+    const std::string sound = readFile(file).value();
+    std::string changed = sound;
+    changed[sound.find("secret")] = 'S';
+    for (const std::string& damaged :
+         {""s, changed, sound.substr(0, sound.find("checksum")), sound + "more"}) {
+        std::ofstream(file) << damaged;
+        EXPECT_THAT([&] { Store store(home); }, ThrowsMessage<std::runtime_error>(HasSubstr(file)));
+        EXPECT_EQ(readFile(file), damaged);
+    }
+}
+
+TEST_F(StoreTest, ReportsAFailedWriteAndMakesUpForItLater) {
+    std::string log;
+    const auto sinkBefore = engine::setLogSink([&](engine::LogLevel, std::string_view line) { log += line; });
+    {
+        Shell shell(home, {}, {});
+        fs::create_directory(file + ".new");
+        EXPECT_EQ(shell.setStringForKeyZV("password", "secret"), -1);
+        fs::remove(file + ".new");
+        EXPECT_EQ(shell.setStringForKeyZV("password", "secret"), 0);
+    }
+    engine::setLogSink(sinkBefore);
+    EXPECT_THAT(log, HasSubstr(file));
+    EXPECT_EQ(Store(home).get("password"), "secret");
+}
+
+TEST_F(StoreTest, TheLanguageComesFromTheLocaleUnlessItIsGiven) {
+    unsetenv("LC_ALL");
+    setenv("LC_MESSAGES", "zh_TW.UTF-8", true);
+    EXPECT_EQ(Shell(home, {}, {}).getLanguageCode(), 1);
+    EXPECT_EQ(Shell(home, 2, {}).getLanguageCode(), 2);
+    setenv("LC_ALL", "de_DE.UTF-8", true);
+    EXPECT_EQ(Shell(home, {}, {}).getLanguageCode(), 2);
+}
+
+} // namespace
+} // namespace desktop

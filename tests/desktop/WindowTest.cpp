@@ -1,0 +1,96 @@
+// The real window, worked with a real mouse and keyboard.
+#include "desktop/Window.h"
+
+#include "core/Anchors.h"
+#include "core/Tables.h"
+#include "desktop/VirtualDisplay.h"
+#include "engine/Menu.h"
+
+#include <atomic>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+using test::eventually;
+
+constexpr Color red{200, 0, 0};
+constexpr Color green{0, 200, 0};
+
+/// A red screen with an input box, and a button that copies a text and switches a green corner on and off.
+class Form : public Layer {
+public:
+    explicit Form(std::string& typed) : m_typed(typed) {}
+
+    void init() override {
+        enableKeys();
+        m_box = addChild(make<EditBox>(Size{300, 40}, "inputbg.png", ZvFunc::getFontName()));
+        m_box->setPosition(ZvFunc::top() - Point{0, 40});
+        addChild(make<Menu>())
+            ->addChild(make<MenuItemImage>(ButtonPictures{"btn_10045.png"}, guard(&Form::onClick)))
+            ->setPosition(ZvFunc::center() + Point{200, 0});
+    }
+
+private:
+    void onClick() {
+        m_lit = !m_lit;
+        director().platform().host.shareToSNS("云川");
+    }
+    void backKeyPressed() override {
+        m_typed = m_box->text();
+        director().end();
+    }
+    void draw(const Canvas& canvas) const override {
+        canvas.add({{}, size()}, DrawFill{red});
+        if (m_lit)
+            canvas.add({ZvFunc::leftBottom(), {100, 100}}, DrawFill{green});
+    }
+
+    std::string& m_typed;
+    EditBox* m_box;
+    bool m_lit = false;
+};
+
+void workTheForm(const test::VirtualDisplay& display) {
+    const auto shows = [&](int x, int y, Color color) {
+        return eventually([&] { return display.pixel(x, y) == opaque(color); });
+    };
+    ASSERT_TRUE(shows(10, 470, red));
+    display.click(560, 240);
+    ASSERT_TRUE(shows(10, 470, green));
+
+    display.click(360, 40);
+    display.xdotool({"type", "Tea 42"});
+    display.xdotool({"key", "BackSpace", "ctrl+v"});
+
+    // Half as wide: the scene is half as large, between two black bars.
+    display.xdotool({"search", "--name", "Five Banners", "windowsize", "360", "480"});
+    ASSERT_TRUE(shows(10, 350, green));
+    ASSERT_TRUE(shows(10, 470, black));
+    display.click(280, 240);
+    ASSERT_TRUE(shows(10, 350, red));
+
+    display.xdotool({"key", "Escape"});
+}
+
+TEST(Window, TakesClicksTextAndEscape) {
+    const test::VirtualDisplay display(720, 480);
+    const test::TempFolder home;
+    std::atomic<bool> over = false;
+    const std::jthread hands([&] {
+        EXPECT_NO_THROW(workTheForm(display));
+        if (!eventually([&] { return over.load(); }))
+            std::raise(SIGTERM); // which closes the window
+    });
+    std::string typed = "Escape never came";
+    playInWindow(
+        {.home = home.path(), .content = FIVEBANNERS_PACK_DIR, .window = Size{720, 480}, .language = 2},
+        [&] { return Scene::of(make<Form>(typed)); });
+    over = true;
+    EXPECT_EQ(typed, "Tea 4云川");
+}
+
+} // namespace
+} // namespace desktop
