@@ -10,8 +10,8 @@ namespace {
 
 using engine::Size;
 
-/// A large area is painted in strips of this many rows, which stay in the processor's cache.
-constexpr int stripRows = 128;
+/// A large area is painted in strips of this many rows, so that the screen is never in memory twice.
+constexpr int stripRows = 256;
 
 /// On a display of many more rows than 1080, the window grows with it, in halves.
 Size sizeForDisplay() {
@@ -81,7 +81,7 @@ void Display::show(engine::DrawList list, engine::Rect visible, Painter& painter
     if (valid && list == m_shown)
         return;
 
-    painter.dropUnseen(list);
+    painter.prepare(list);
     const std::vector<PixelRect> areas =
         valid ? changedAreas(m_shown, list, view) : std::vector{PixelRect{0, 0, surface->w, surface->h}};
     // The old list goes first, and with it the pictures that only it still held.

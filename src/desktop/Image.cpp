@@ -4,17 +4,19 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace desktop {
 namespace {
 
-constexpr unsigned whole = 256; ///< a weight of one
+constexpr unsigned whole = 256;         ///< a weight of one
+constexpr Pixel alternate = 0x00FF00FF; ///< every second channel
 
 /// Multiplies the four channels by weight / 256, two at a time.
 Pixel weighted(Pixel pixel, unsigned weight) {
-    constexpr Pixel alternate = 0x00FF00FF;
     return ((pixel & alternate) * weight >> 8 & alternate) | ((pixel >> 8 & alternate) * weight & ~alternate);
 }
 
@@ -99,6 +101,18 @@ void layRow(const std::uint16_t* mixed, int left, const Filter& across, Pixel* t
     }
 }
 
+/// Has `work` do the area's rows, counted from 0. On a dense display one core cannot paint a whole window in
+/// a frame's time, so a large area is shared among a few.
+void shareRows(PixelRect area, const auto& work) {
+    constexpr int pixelsWorthAThread = 100'000;
+    static const int mostThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 6);
+    const int shares = std::clamp(area.width * area.height / pixelsWorthAThread, 1, mostThreads);
+    std::vector<std::jthread> others;
+    for (int share = 1; share < shares; ++share)
+        others.emplace_back(work, area.height * share / shares, area.height * (share + 1) / shares);
+    work(0, area.height / shares);
+}
+
 } // namespace
 
 PixelRect intersection(PixelRect a, PixelRect b) {
@@ -113,24 +127,37 @@ PixelRect enclosing(PixelRect a, PixelRect b) {
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
 
+void Image::release(SDL_Surface* surface) {
+    SDL_FreeSurface(surface);
+}
+
+Image::Image(PixelRect area, SDL_Surface* surface) : m_area(area), m_surface(surface) {
+    if (!surface)
+        throw std::bad_alloc();
+    m_pixels = {static_cast<Pixel*>(surface->pixels), static_cast<std::size_t>(area.width) * area.height};
+}
+
 Image::Image(PixelRect area, Pixel color)
-    : m_area(area), m_pixels(static_cast<std::size_t>(area.width) * area.height, color) {}
+    : Image(area, SDL_CreateRGBSurfaceWithFormat(0, area.width, area.height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    std::ranges::fill(m_pixels, color);
+}
 
 Image Image::fromPng(std::string_view bytes) {
+    [[maybe_unused]] static const int startedOnce = IMG_Init(IMG_INIT_PNG);
     const Owned<SDL_RWops, SDL_RWclose> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const Surface decoded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+    Surface decoded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
     if (!decoded)
         return {};
-    Image image({0, 0, decoded->w, decoded->h}, transparent);
-    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(image.m_pixels.data(), decoded->w, decoded->h, 32,
-                                                          image.pitch(), SDL_PIXELFORMAT_ARGB8888));
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, view.get(), nullptr) != 0)
-        return {};
-    for (Pixel& pixel : image.m_pixels)
-        if (const unsigned alpha = pixel >> 24; alpha != 0xFF)
-            pixel = weighted(pixel | 0xFF000000, alpha + 1);
+    // A file with alpha comes as ABGR, and is put right where it lies: the largest pictures are of this kind.
+    const PixelRect area{0, 0, decoded->w, decoded->h};
+    const bool swapped = decoded->format->format == SDL_PIXELFORMAT_ABGR8888;
+    Image image(area, swapped ? decoded.release()
+                              : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    for (Pixel& pixel : image.m_pixels) {
+        const Pixel straight = swapped ? std::rotl(pixel & alternate, 16) | (pixel & ~alternate) : pixel;
+        pixel = weighted(straight | 0xFF000000, (straight >> 24) + 1);
+    }
     return image;
 }
 
@@ -156,14 +183,17 @@ void Image::draw(const Image& source, PixelRect from, PixelRect to, bool flipX, 
         return;
     const Filter across(from.width, to.width, part.x - to.x, part.width, flipX);
     const Filter down(from.height, to.height, part.y - to.y, part.height, flipY);
-    const auto [left, right] = std::minmax(across.first.front(), across.first.back());
-    std::vector<std::uint16_t> mixed((right + across.taps - left) * sizeof(Pixel));
+    const int left = std::min(across.first.front(), across.first.back());
+    const int right = std::max(across.first.front(), across.first.back());
     const auto lay = across.taps == 2 ? layRow<2> : across.taps == 3 ? layRow<3> : layRow<0>;
-    for (int row = 0; row < part.height; ++row) {
-        mixRows(&source.at(from.x + left, from.y + down.first[row]), source.pitch(),
-                &down.weights[static_cast<std::size_t>(row) * down.taps], down.taps, mixed);
-        lay(mixed.data(), left, across, &m_pixels[indexOf(part.x, part.y + row)]);
-    }
+    shareRows(part, [&](int firstRow, int endRow) {
+        std::vector<std::uint16_t> mixed((right + across.taps - left) * sizeof(Pixel));
+        for (int row = firstRow; row < endRow; ++row) {
+            mixRows(&source.at(from.x + left, from.y + down.first[row]), source.pitch(),
+                    &down.weights[static_cast<std::size_t>(row) * down.taps], down.taps, mixed);
+            lay(mixed.data(), left, across, &m_pixels[indexOf(part.x, part.y + row)]);
+        }
+    });
 }
 
 void Image::draw(const Mask& mask, int x, int y, Pixel color, PixelRect clip) {

@@ -3,9 +3,13 @@
 // only straight alpha, and cannot redraw a part of a scaled picture to match the rest.
 #pragma once
 
+#include "desktop/Owned.h"
 #include "engine/Texture.h"
 
+#include <span>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace desktop {
 
@@ -38,14 +42,14 @@ public:
     Image() = default;
     Image(PixelRect area, Pixel color);
 
-    /// Empty if the bytes do not decode.
+    /// Empty if the bytes do not decode. Several threads may decode at once.
     static Image fromPng(std::string_view bytes);
     /// For an opaque image. Throws if the file cannot be written.
     void savePng(const std::string& file) const;
 
     PixelRect area() const { return m_area; }
     const Pixel& at(int x, int y) const { return m_pixels[indexOf(x, y)]; }
-    std::size_t bytes() const { return m_pixels.size() * sizeof(Pixel); }
+    std::size_t bytes() const { return m_surface ? m_pixels.size_bytes() : 0; }
     int pitch() const { return m_area.width * static_cast<int>(sizeof(Pixel)); }
     const Pixel* data() const { return m_pixels.data(); }
 
@@ -56,12 +60,18 @@ public:
     void draw(const Mask& mask, int x, int y, Pixel color, PixelRect clip);
 
 private:
+    static void release(SDL_Surface* surface);
+
+    /// Takes over a surface of four bytes a pixel.
+    Image(PixelRect area, SDL_Surface* surface);
+
     std::size_t indexOf(int x, int y) const {
         return static_cast<std::size_t>(y - m_area.y) * m_area.width + (x - m_area.x);
     }
 
     PixelRect m_area;
-    std::vector<Pixel> m_pixels;
+    Owned<SDL_Surface, release> m_surface;
+    std::span<Pixel> m_pixels; ///< the surface's
 };
 
 } // namespace desktop

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
+#include <thread>
 
 namespace desktop {
 namespace {
 
 using namespace engine;
-
-/// Room for the buttons, panels and figures that come and go, so that they are not decoded every time.
-constexpr std::size_t unseenReserveBytes = 8 << 20;
 
 bool shows(const DrawList& list, const Picture& picture) {
     return std::ranges::any_of(list, [&](const DrawItem& item) {
@@ -53,9 +52,28 @@ Image Painter::paint(const DrawList& list, const View& view, PixelRect area, Pix
 
 const Image& Painter::pixelsOf(const std::shared_ptr<Bitmap>& bitmap) {
     const auto picture = std::static_pointer_cast<Picture>(bitmap);
+    noteUse(picture);
+    return picture->image();
+}
+
+void Painter::noteUse(const std::shared_ptr<Picture>& picture) {
     std::erase_if(m_decoded, [&](const auto& other) { return other.expired() || other.lock() == picture; });
     m_decoded.push_back(picture);
-    return picture->image();
+}
+
+void Painter::prepare(const DrawList& shown) {
+    dropUnseen(shown);
+    std::set<std::shared_ptr<Picture>> wanted;
+    for (const DrawItem& item : shown)
+        if (const auto* drawn = std::get_if<DrawPicture>(&item.what))
+            if (auto picture = std::static_pointer_cast<Picture>(drawn->bitmap);
+                picture && picture->needsDecoding())
+                wanted.insert(std::move(picture));
+    std::vector<std::jthread> decoders;
+    for (const auto& picture : wanted) {
+        noteUse(picture);
+        decoders.emplace_back([&picture] { picture->image(); });
+    }
 }
 
 void Painter::dropUnseen(const DrawList& shown) {
@@ -64,7 +82,7 @@ void Painter::dropUnseen(const DrawList& shown) {
         const auto picture = decoded.lock();
         if (!picture || picture->droppableBytes() == 0 || shows(shown, *picture))
             continue;
-        if (kept + picture->droppableBytes() > unseenReserveBytes)
+        if (kept + picture->droppableBytes() > m_reserve)
             picture->dropPixels();
         kept += picture->droppableBytes();
     }

@@ -38,7 +38,7 @@ std::shared_ptr<Picture> Picture::fromPng(std::string_view bytes) {
 }
 
 const Image& Picture::image() {
-    if (m_image.bytes() == 0 && !m_png.empty()) {
+    if (needsDecoding()) {
         m_image = Image::fromPng(m_png);
         if (m_image.bytes() == 0) {
             engine::reportFault("a picture of " + std::to_string(m_width) + "x" + std::to_string(m_height) +

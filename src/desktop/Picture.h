@@ -18,6 +18,7 @@ public:
 
     /// A file that turns out not to decode is a fault, and has no pixels.
     const Image& image();
+    bool needsDecoding() const { return m_image.bytes() == 0 && !m_png.empty(); }
     /// The memory that dropPixels() would free.
     std::size_t droppableBytes() const { return m_png.empty() ? 0 : m_image.bytes(); }
     void dropPixels();

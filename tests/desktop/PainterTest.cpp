@@ -54,7 +54,7 @@ protected:
     const View view{{{}, {100, 100}}, {0, 0, 100, 100}};
     PackFiles files{FIVEBANNERS_PACK_DIR};
     PackFonts fonts{files};
-    Painter painter{fonts};
+    Painter painter{fonts, 1000};
 };
 
 TEST_F(Painting, ScalesSmoothlyWithoutAFringe) {
@@ -73,8 +73,8 @@ TEST_F(Painting, AveragesWhatItShrinks) {
     Image stripes({0, 0, 400, 4}, opaque(black));
     for (int x = 0; x < 400; x += 4)
         stripes.fill({x, 0, 1, 4}, opaque(white));
-    const Image image =
-        paint({{{{}, {100, 100}}, DrawPicture{std::make_shared<Picture>(stripes), stripes.area()}}});
+    const Image image = paint(
+        {{{{}, {100, 100}}, DrawPicture{std::make_shared<Picture>(std::move(stripes)), {0, 0, 400, 4}}}});
     EXPECT_NEAR(image.at(37, 50) & 0xFF, 64, 1);
 }
 
@@ -138,13 +138,13 @@ TEST_F(Painting, ABrokenPictureIsRefusedOrDrawsNothing) {
 
 TEST_F(Painting, ALargePictureOutOfSightGivesItsPixelsBackAndIsDrawnAgain) {
     const test::TempFolder folder;
-    Image({0, 0, 2080, 1120}, opaque(red)).savePng(folder / "field.png");
+    Image({0, 0, 100, 100}, opaque(red)).savePng(folder / "field.png");
     const auto picture = Picture::fromPng(readFile(folder / "field.png").value());
     const DrawList list{{{{}, {100, 100}}, DrawPicture{picture, {0, 0, 100, 100}}}};
     paint(list);
-    painter.dropUnseen(list);
+    painter.prepare(list);
     EXPECT_GT(picture->droppableBytes(), 0u);
-    painter.dropUnseen({});
+    painter.prepare({});
     EXPECT_EQ(picture->droppableBytes(), 0u);
     EXPECT_EQ(paint(list).at(50, 50), opaque(red));
 }

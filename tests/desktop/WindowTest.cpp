@@ -19,10 +19,16 @@ using test::eventually;
 constexpr Color red{200, 0, 0};
 constexpr Color green{0, 200, 0};
 
+struct Outcome {
+    std::atomic<bool> paused = false;
+    std::atomic<bool> over = false;
+    std::string typed = "Escape never came";
+};
+
 /// A red screen with an input box, and a button that copies a text and switches a green corner on and off.
 class Form : public Layer {
 public:
-    explicit Form(std::string& typed) : m_typed(typed) {}
+    explicit Form(Outcome& outcome) : m_outcome(outcome) {}
 
     void init() override {
         enableKeys();
@@ -39,21 +45,22 @@ private:
         director().platform().host.shareToSNS("云川");
     }
     void backKeyPressed() override {
-        m_typed = m_box->text();
+        m_outcome.typed = m_box->text();
         director().end();
     }
     void draw(const Canvas& canvas) const override {
+        m_outcome.paused = director().isPaused();
         canvas.add({{}, size()}, DrawFill{red});
         if (m_lit)
             canvas.add({ZvFunc::leftBottom(), {100, 100}}, DrawFill{green});
     }
 
-    std::string& m_typed;
+    Outcome& m_outcome;
     EditBox* m_box;
     bool m_lit = false;
 };
 
-void workTheForm(const test::VirtualDisplay& display) {
+void workTheForm(const test::VirtualDisplay& display, const Outcome& outcome) {
     const auto shows = [&](int x, int y, Color color) {
         return eventually([&] { return display.pixel(x, y) == opaque(color); });
     };
@@ -72,24 +79,30 @@ void workTheForm(const test::VirtualDisplay& display) {
     display.click(280, 240);
     ASSERT_TRUE(shows(10, 350, red));
 
+    // Without a window manager, this is all that minimising comes to.
+    display.xdotool({"search", "--name", "Five Banners", "windowunmap"});
+    ASSERT_TRUE(eventually([&] { return outcome.paused.load(); }));
+    display.xdotool({"search", "--name", "Five Banners", "windowmap", "--sync", "windowfocus"});
+    ASSERT_TRUE(eventually([&] { return !outcome.paused; }));
+    ASSERT_TRUE(shows(10, 350, red));
+
     display.xdotool({"key", "Escape"});
 }
 
 TEST(Window, TakesClicksTextAndEscape) {
     const test::VirtualDisplay display(720, 480);
     const test::TempFolder home;
-    std::atomic<bool> over = false;
+    Outcome outcome;
     const std::jthread hands([&] {
-        EXPECT_NO_THROW(workTheForm(display));
-        if (!eventually([&] { return over.load(); }))
+        EXPECT_NO_THROW(workTheForm(display, outcome));
+        if (!eventually([&] { return outcome.over.load(); }))
             std::raise(SIGTERM); // which closes the window
     });
-    std::string typed = "Escape never came";
     playInWindow(
         {.home = home.path(), .content = FIVEBANNERS_PACK_DIR, .window = Size{720, 480}, .language = 2},
-        [&] { return Scene::of(make<Form>(typed)); });
-    over = true;
-    EXPECT_EQ(typed, "Tea 4云川");
+        [&] { return Scene::of(make<Form>(outcome)); });
+    outcome.over = true;
+    EXPECT_EQ(outcome.typed, "Tea 4云川");
 }
 
 } // namespace

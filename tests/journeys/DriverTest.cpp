@@ -38,6 +38,8 @@ public:
         place(make<Sprite>(ZvFunc::sprite2Image(*make<Sprite>("arrow_r.png"))), {130, 400})->setScale(0.5f);
         place(make<Sprite>(arrow->texture()), {190, 400})->setScale(2);
         arrow->setFlipX(true);
+        ZvFunc::loadSheet(Sheet::effects);
+        place(make<Sprite>("k03_02.png"), {180, 210})->setScale(0.6f);
         place(make<NinePatch>("inputbg.png", Size{300, 110}), {510, 370});
         addLabel(*this, "Tea before war, said 云川的队长. A long line wraps at spaces, 也在汉字之间换行。",
                  at({510, 370}), black)

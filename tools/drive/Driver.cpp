@@ -173,7 +173,7 @@ desktop::Image Driver::picture() {
     const engine::PixelRect screen{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
     const engine::DrawList list = director().draw();
     desktop::Painter& painter = m_parts->game.painter();
-    painter.dropUnseen(list);
+    painter.prepare(list);
     return painter.paint(list, {director().visibleRect(), screen}, screen);
 }
 
