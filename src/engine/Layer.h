@@ -22,7 +22,8 @@ public:
     void enableKeys();
 
 protected:
-    /// Points are in the scene's space. A layer that returns true swallows the touch and hears the rest of it.
+    /// Points are in the scene's space. A layer that returns true swallows the touch and hears the rest of
+    /// it.
     virtual bool onTouchBegan(Point) { return true; }
     virtual void onTouchMoved(Point) {}
     virtual void onTouchEnded(Point) {}
