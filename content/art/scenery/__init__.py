@@ -4,9 +4,9 @@
 """
 
 from . import city, title
-from .places import camp, town
+from .places import battles, camp, caves, heights, indoors, lowlands, town, woods
 
-PLACES = (camp, town)
+PLACES = (camp, town, indoors, lowlands, woods, heights, caves, battles)
 
 
 def pictures():

@@ -100,7 +100,7 @@ def square_gate():
 def teahouse():
     thing = Thing(190, 164)
     flag = props.banner(JADE, at(18, -66, props.teapot(PAPER), 0.95))
-    thing.add(at(-9, -3, buildings.hall(116, Tone("#c9805a", "#a85a44", "#7a3d38"), WOOD), 1.08), at(61, 0, flag, 0.88),
+    thing.add(at(-9, -3, buildings.hall(116, buildings.BRICK, WOOD), 1.08), at(61, 0, flag, 0.88),
               at(-80, -54, props.lantern(), 0.85), at(54, -54, props.lantern(), 0.85), at(-68, 3, props.jar(), 0.8))
     return thing.board(94, 28, JADE.shade, -25, 40)
 
@@ -118,7 +118,7 @@ def _shop(tone, wares, right):
     counter = solid(box(-42, -18, 84, 20), WOOD, 4, stroke("M-42-8h84", WOOD.shade, 1.1))
     thing.add(shadow(42, 5), inked(box(-39, -76, 78, 70), DARK), pillars((-39, 39), 76, WOOD, 5), at(0, -76, roof(90, 22, SLATE)),
               wares, counter, at(0, -50, buildings.awning(90, 14, tone)))
-    return thing.board(64 if right < -10 else 74, 26, PAPER.light, right, 20)
+    return thing.board(94 - 2 * abs(right), 26, PAPER.light, right, 20)
 
 
 def ore_shop():
@@ -180,7 +180,7 @@ def sign_in_board(lid_open):
 
 
 def stele():
-    carving = "".join(f"M{x} {y}h7m-3.5-3v7" if (x + y) % 3 else f"M{x} {y - 2}h7v5h-7" for x in (-11, 4) for y in range(-78, -30, 13))
+    carving = oval(0, -74, 7) + "M-11-50l7-11 5 7 4-5 6 9M-11-42q5-5 11 0t11 0M-11-35q5-5 11 0t11 0"
     slab = solid(arch(0, -20, 46, 90), STONE, 7, flat(box(-16, -87, 32, 60, 2), STONE.shade) + stroke(carving, JADE.light, 1.6) + stroke(oval(0, -98, 5), STONE.shade))
     tortoise = (mirrored(inked(oval(24, -3, 9, 5), STONE.base, 1.6)) + solid("M-36-4q2-22 36-22t36 22q-36 8-72 0z", STONE, 6, stroke("M-20-22l-3 20M20-22l3 20", STONE.shade, 1.4))
                 + solid(oval(0, -7, 11, 9), STONE, 3, line=1.6) + mirrored(flat(oval(4.5, -9, 1.4), INK)) + stroke("M-4-4q4 3 8 0", INK, 1.1))

@@ -9,6 +9,7 @@ from .kit.pen import WHITE, at, box, flat, graded, inked, mirrored, oval, poly, 
 from .kit.scene import BOTTOM, LEFT, RIGHT, TOP, WHOLE, Scene, band
 
 MIDDLE = 360
+ROSY = Tone(WHITE, "#f7c9b4", "#e0a09c")
 VERSION_Y, WORKING_Y = 300, 395  # the start screen's white and red labels
 
 # Brush strokes as points (x, y, half width), in a square of 100.
@@ -44,18 +45,6 @@ def _standard(tone, charge):
             + rod("M-36-197h72", GOLD.base, 4, 2) + solid("M0-230l7 16-7 9-7-9z", GOLD, 3))
 
 
-def _cloud_bank(scene, y, tone, size):
-    """A row of billows across the whole picture, with their tops near y."""
-    rng = scene.rng
-    billows = [(x, y + size + rng.uniform(-7, 7), size * rng.uniform(0.85, 1.3))
-               for x in range(LEFT, RIGHT + 60, int(size * 1.6))]
-    scene.paint(stroke("".join(oval(x, y, r * 1.2, r) for x, y, r in billows), tone.shade, 4),
-                *(flat(oval(x, y, r * 1.2, r), tone.base) for x, y, r in billows), flat(band(y + size), tone.base))
-    for x, y, r in billows[::2]:
-        if abs(x - MIDDLE) > 210 or y > WORKING_Y + 40:
-            scene.paint(at(x, y - r * 0.2, stroke("M-16 6c-4-22 28-24 27-6c-1 11-15 9-14 1", tone.shade, 2), r / 32))
-
-
 def _sunrise(scene):
     sky.sky(scene, 300, "#3f5aa0")
     rays = "".join(poly([(MIDDLE, 210)] + [(MIDDLE + 700 * math.cos(a), 210 + 700 * math.sin(a)) for a in (turn, turn + 0.13)])
@@ -64,15 +53,15 @@ def _sunrise(scene):
     scene.lay(sky.cloud, (70, 70, 1.1), (660, 50, -1.2), (810, 130, 0.8), (-100, 20), colour=BLOSSOM.light)
     sky.peaks(scene, 350, 170, "#5a62a0", ranges=3)
     scene.lay(sky.flock, (630, 120))
-    _cloud_bank(scene, 322, Tone(WHITE, "#f7c9b4", "#e0a09c"), 20)
+    sky.cloud_bank(scene, 322, ROSY, 20)
     land.mesa(scene, ((-200, 250), (-40, 236), (90, 250), (116, 276), (20, 296), (-200, 300)), 130)
     land.mesa(scene, ((730, 280), (900, 250), (900, 320), (760, 316)), 110)
     scene.lay(buildings.pagoda(), (52, 270, 1.05))
     scene.lay(plants.pine, (-40, 276, 1.35), (830, 296, -1.3))
     scene.lay(plants.tree, (-125, 284), (765, 300, 0.8), tone=BLOSSOM)
-    _cloud_bank(scene, WORKING_Y - 42, Tone(WHITE, PAPER.light, SAND.base), 30)
-    _cloud_bank(scene, 432, Tone(WHITE, "#fde6cf", "#e8b69c"), 32)
-    _cloud_bank(scene, 474, Tone(WHITE, "#f7c9b4", "#e0a09c"), 36)
+    sky.cloud_bank(scene, WORKING_Y - 42, Tone(WHITE, PAPER.light, SAND.base), 30, curls=False)
+    sky.cloud_bank(scene, 432, Tone(WHITE, "#fde6cf", "#e8b69c"), 32)
+    sky.cloud_bank(scene, 474, ROSY, 36)
 
 
 def title():

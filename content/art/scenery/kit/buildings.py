@@ -5,6 +5,7 @@ from .land import CRAG, FLAGS, steps
 from .pen import arch, at, box, flat, inked, mirrored, mix, oval, rod, shadow, solid, spread, stroke
 
 SLATE = Tone("#7f93b2", "#566a8f", "#3b4868")
+BRICK = Tone("#c9805a", "#a85a44", "#7a3d38")
 THATCH = Tone("#f0d48a", "#d4ab5e", "#a37c45")
 DARK = "#3a2630"  # the inside of a doorway
 BANNERS = (BLUE, GOLD, RED, JADE, PLUM)

@@ -5,7 +5,8 @@ import math
 from picture import GRASS, INK, PINE, SAND, STONE, Tone
 from .pen import (WHITE, at, blob, box, clipped, curve, flat, graded, inked, mix, oval, poly, ring, shadow,
                   smooth, solid, stroke)
-from .scene import BOTTOM, LEFT, RIGHT, band
+from .plants import tuft
+from .scene import BOTTOM, LEFT, RIGHT, WIDTH, band
 from .sky import hills, peaks, sky
 
 WATER = Tone("#a6e3e4", "#62bccb", "#469fbd")
@@ -26,10 +27,23 @@ def mottle(scene, top, tone, count=26):
     return patches
 
 
+def _swells(scene, top, tone):
+    """Low rises in the ground: a lit crest with a hollow behind it."""
+    rng, body = scene.rng, ""
+    for i, y in enumerate(range(top + 36, BOTTOM, 30)):
+        x, half = (i * 397 + rng.uniform(0, 90)) % WIDTH + LEFT, rng.uniform(90, 130) + y * 0.2
+        crest = f"M{x - half:.0f} {y}q{half * 0.8:.0f} {-half * 0.3:.0f} {2 * half:.0f} 0"
+        for bend, colour in ((-0.44, tone.shade), (-0.08, tone.light)):
+            body += flat(f"{crest}q{-half:.0f} {half * bend:.0f} {-2 * half:.0f} 0z", colour, 0.36)
+    return body
+
+
 def ground(scene, top, tone=GRASS, roll=14, woods=None):
+    scene.turf = tone
     outline = hills(scene, top, roll, tone.base, woods)
     far, near = mix(tone.light, tone.base, 0.25), mix(tone.base, tone.shade, 0.3)
-    scene.paint(clipped(outline, graded(band(top - roll - 6), far, near) + mottle(scene, top, tone)))
+    lie = mottle(scene, top, tone, 16) + _swells(scene, top, tone)
+    scene.paint(clipped(outline, graded(band(top - roll - 6), far, near) + lie))
 
 
 def countryside(scene, horizon, tone=GRASS, height=110, woods=PINE.light, heaven="#8fcdea", far="#5f9fa8"):
@@ -40,39 +54,61 @@ def countryside(scene, horizon, tone=GRASS, height=110, woods=PINE.light, heaven
     ground(scene, horizon + 8, tone, woods=mix(woods, scene.haze, 0.15))
 
 
-def ribbon(scene, course, wobble=1.5):
-    """The outline of a road or river through points (x, y, half width), which are then reserved."""
-    spine, left, right = smooth(course, steps=5), [], []
+def _banks(scene, course, wobble):
+    """Points around a road or river through points (x, y, half width), which are then reserved."""
+    spine, left, right = smooth(course, steps=7), [], []
     for before, (x, y, half), after in zip(spine[:1] + spine, spine, spine[1:] + spine[-1:]):
         angle = math.atan2(after[1] - before[1], after[0] - before[0])
         for side, sign in ((left, 1), (right, -1)):
-            reach = sign * (half + scene.rng.uniform(-wobble, wobble))
+            reach = sign * (half + scene.rng.uniform(-wobble, wobble) * min(1, half / 20))
             side.append((x + math.sin(angle) * reach, y - math.cos(angle) * reach * 0.7))
     scene.reserve(*((x, y, half + 4) for x, y, half in smooth(course, steps=14)))
-    return poly(smooth(left + right[::-1], closed=True, steps=3))
+    return smooth(left + right[::-1], closed=True, steps=3)
 
 
-def roads(scene, *courses, tone=SAND, yards=()):
-    """Tracks that run into each other, and into trodden yards (x, y, rx, ry)."""
+def ribbon(scene, course, wobble=2.5):
+    return poly(_banks(scene, course, wobble))
+
+
+def _ragged(rng, x, y, rx, ry):
+    """Points around a patch that is uneven both in the large and in the small."""
+    edge = smooth(ring(rng, x, y, rx, ry, 9, 0.08), closed=True, steps=int(rx / 50) + 2)
+    return smooth([(x + rng.uniform(-5, 5), y + rng.uniform(-3.5, 3.5)) for x, y in edge], True, 3)
+
+
+def roads(scene, *courses, tone=SAND, yards=(), verge=True):
+    """Tracks that run into each other and into trodden yards (x, y, rx, ry), with grass along the `verge`."""
     rng = scene.rng
-    shapes = [ribbon(scene, course) for course in courses] + [blob(rng, *yard, 0.07) for yard in yards]
+    rims = [_banks(scene, course, 3.5) for course in courses] + [_ragged(rng, *yard) for yard in yards]
     marks = [point for course in courses for point in smooth(course, steps=5)]
     for x, y, rx, ry in yards:
         scene.reserve(*((x + k * (rx - ry), y, ry + 6) for k in (-1, -0.5, 0, 0.5, 1)))
         marks += [(*point, 14) for point in ring(rng, x, y, rx * 0.6, ry * 0.6, 18, 0.45)]
-    edge, worn = mix(tone.base, tone.shade, 0.65), mix(tone.base, tone.light, 0.5)
-    scene.paint(*(at(0, -1.2, inked(shape, edge, 3, edge)) for shape in shapes))
-    scene.paint(*(flat(shape, tone.base) for shape in shapes))
-    scene.paint(*(flat(ribbon(scene, [(x, y, half * 0.5) for x, y, half in course], 2.5), worn)
-                  for course in courses))
-    scene.paint(*(flat(blob(rng, x, y, rx * 0.75, ry * 0.7, 0.14), worn) for x, y, rx, ry in yards))
+    edge, worn = mix(tone.base, tone.shade, 0.65), mix(tone.base, tone.light, 0.45)
+    scene.paint(*(at(0, -1.2, inked(poly(rim), edge, 3, edge)) for rim in rims))
+    tracks = [poly(rim) for rim in rims]
+    scene.paint(*(flat(track, tone.base) for track in tracks))
+    for course in courses:
+        scene.paint(flat(ribbon(scene, [(x, y, half * 0.5) for x, y, half in course], 6), worn))
+    scene.paint(*(flat(poly(_ragged(rng, x, y, rx * 0.75, ry * 0.7)), worn) for x, y, rx, ry in yards))
     for x, y, half in marks:
-        x, y, size = x + rng.uniform(-0.7, 0.7) * half, y + rng.uniform(-0.4, 0.4) * half, rng.uniform(1.5, 3.5)
+        size = rng.uniform(1.5, 3.5)
+        x, y = x + rng.uniform(-0.7, 0.7) * half, y + rng.uniform(-0.4, 0.4) * half
         scene.paint(flat(oval(x, y, size, size * 0.55), edge))
+    for rim in rims if verge else ():
+        for x, y in rng.sample(rim, len(rim) // 7):
+            if not any(_inside(other, x, y) for other in rims if other is not rim):
+                colour = mix(scene.turf.base, scene.turf.shade, rng.choice((0.4, 0.9)))
+                scene.lay(tuft, (x, y + 2, 0.4 + y / 600), colour=colour)
+
+
+def _inside(points, x, y):
+    edges = zip(points, points[1:] + points[:1])
+    return sum((ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay) for (ax, ay), (bx, by) in edges) % 2
 
 
 def paving(scene, outline, top, bottom=BOTTOM, tone=FLAGS, size=34, missing=0):
-    """Flagstones inside an outline, growing towards the viewer. With some `missing`, the ground shows."""
+    """Flagstones inside an outline, growing towards the viewer. With some `missing` they thin out to the edges."""
     rng, stones, y = scene.rng, "", top
     while y < bottom:
         wide = size * (0.7 + y / 520)
@@ -80,7 +116,7 @@ def paving(scene, outline, top, bottom=BOTTOM, tone=FLAGS, size=34, missing=0):
         while x < RIGHT:
             length = wide * rng.uniform(0.8, 1.4)
             colour = mix(tone.base, rng.choice((tone.light, tone.light, tone.shade)), rng.choice((0, 0.25, 0.5)))
-            if rng.random() >= missing:
+            if rng.random() >= missing * (1 + ((x - 350) / 230) ** 4 + ((2 * y - top - bottom) / (bottom - top) * 1.5) ** 4):
                 stones += flat(box(round(x), round(y), round(length) - 1.5, round(deep) - 1.5, 2), colour)
             x += length
         y += round(deep)
@@ -104,27 +140,31 @@ def pond(scene, x, y, rx, ry, **looks):
     water(scene, blob(scene.rng, x, y, rx, ry, 0.13), **looks)
 
 
-def mesa(scene, corners, height, top=GRASS, stone=CRAG, haze=0):
-    """Raised ground: a top through the clockwise `corners`, and a face of rock columns below it."""
+def _between(a, b, part):
+    return a[0] + (b[0] - a[0]) * part, a[1] + (b[1] - a[1]) * part
+
+
+def mesa(scene, corners, height, top=GRASS, stone=CRAG, haze=0, flare=0.06):
+    """Raised ground: a top through the clockwise `corners`, and a face of rock columns that spreads by `flare`."""
     rng, rim = scene.rng, []
     for x, y in smooth(corners, closed=True, steps=24):
         if not rim or math.dist(rim[-1], (x, y)) > rng.uniform(20, 60):
-            rim.append((x, y + rng.uniform(-5, 5)))
+            rim.append((x + rng.uniform(-6, 6), y + rng.uniform(-7, 7)))
     ink = mix(INK, scene.haze, haze + 0.1)
-    feet = [(x + rng.uniform(-4, 4), y + height * rng.uniform(0.92, 1.08)) for x, y in rim]
+    middle = sum(x for x, _ in rim) / len(rim)
+    feet = [(x + (x - middle) * flare + rng.uniform(-6, 6), y + height * rng.uniform(0.92, 1.08)) for x, y in rim]
     faces = [(rim[i - 1], rim[i], feet[i], feet[i - 1]) for i in range(len(rim)) if rim[i][0] < rim[i - 1][0]]
     faces.sort(key=lambda face: face[0][1] + face[1][1])
-    scene.paint(flat("".join(poly([(x + 9, y + 8) for x, y in face]) for face in faces), "#1c2139", 0.18),
+    scene.paint(flat("".join(poly([(x, y + 9) for x, y in face]) for face in faces), "#1c2139", 0.18),
                 *(stroke(poly(face), ink, 3.5) for face in faces))
     for face in faces:
         (ax, ay), (bx, by) = face[:2]
-        slope = (by - ay) / (ax - bx) + rng.uniform(-0.25, 0.25)
+        slope = (by - ay) / (ax - bx) + rng.uniform(-0.12, 0.12)
         colour = mix(stone.base, stone.shade if slope > 0 else stone.light, min(1, abs(slope) * 2.2))
-        cracks = "".join(f"M{ax - 3:.1f} {ay + drop:.1f}l{(bx - ax) * 0.4:.1f} {(by - ay) * 0.4 + 3:.1f}"
-                         f"l{(bx - ax) * 0.35:.1f} {(by - ay) * 0.35 - 2:.1f}"
-                         for drop in (rng.uniform(0.25, 0.85) * height for _ in range(int(height / 32) + 1)))
+        ledge = poly([_between(face[0], face[3], rng.uniform(0.4, 0.85)), _between(face[1], face[2], rng.uniform(0.4, 0.85)), *face[2:]])
         dark = mix(mix(stone.shade, INK, 0.25), scene.haze, haze)
-        scene.paint(inked(poly(face), mix(colour, scene.haze, haze), 1, dark), stroke(cracks, dark, 1.1))
+        scene.paint(inked(poly(face), mix(colour, scene.haze, haze), 1, dark),
+                    inked(ledge, mix(mix(colour, stone.shade, 0.4), scene.haze, haze), 1, dark))
     for (ax, ay), (bx, by), *_ in faces:
         drip = rng.uniform(8, 17)
         scene.paint(inked(f"M{ax:.1f} {ay:.1f}C{ax:.1f} {ay + drip:.1f} {bx:.1f} {by + drip:.1f} {bx:.1f} {by:.1f}",
@@ -135,11 +175,16 @@ def mesa(scene, corners, height, top=GRASS, stone=CRAG, haze=0):
 
 
 def waterfall(rng, height=100, width=36):
-    """Falls from `height` above its foot."""
+    """A brook that falls from `height` above its foot."""
     streaks = "".join(f"M{rng.uniform(-0.4, 0.4) * width:.1f} {-rng.uniform(0.35, 0.95) * height:.1f}"
                       f"v{height * 0.28:.1f}" for _ in range(9))
     foam = "".join(flat(oval(k * width * 0.22, rng.uniform(-4, 3), rng.uniform(6, 10)), WHITE) for k in range(-3, 4))
-    return inked(box(-width / 2, -height, width, height, 5), WATER.light, 2, WATER.shade) + stroke(streaks, WHITE) + foam
+    w = width / 2
+    brook = f"M{-w} {4 - height}q-4-16 22-22t26-14q6 12-12 20t{width - 36} 16z"
+    fall = f"M{-w} {4 - height}q{w}-8 {width} 0l5 {height - 4}H{-w - 5}z"
+    boulders = "".join(at(x, 4 - height, rock(rng), 0.4) for x in (-w - 7, w + 7))
+    return (inked(brook, WATER.base, 1.5, WATER.shade) + inked(fall, WATER.light, 2, WATER.shade) + stroke(streaks, WHITE)
+            + foam + boulders)
 
 
 def rock(rng, tone=CRAG, cap=None, tall=1):
@@ -152,7 +197,7 @@ def rock(rng, tone=CRAG, cap=None, tall=1):
         detail += flat(blob(rng, -4, -29 * tall, 24, 10), cap.base)
     outline = poly(corners)
     pebble = inked("M14 6l2-9 9-3 7 6 1 6z", tone.base, 1.6) if rng.random() < 0.6 else ""
-    return shadow(30) + flat(outline, tone.base) + clipped(outline, detail) + stroke(outline) + pebble
+    return shadow(30) + flat(outline, tone.base) + clipped(outline, detail) + stroke(outline, INK, 1.6) + pebble
 
 
 def pebble(rng, tone=STONE):
@@ -180,7 +225,7 @@ def steps(width, count, tone=FLAGS, rise=8):
 def dune(crest, tone):
     """One ridge of sand or snow through `crest`, with a shaded slip face behind each summit."""
     outline = curve(crest) + f"V{BOTTOM + 9}H{crest[0][0]}z"
-    faces = "".join(f"M{x} {y - 9}c34 30-36 36 6 {ny - y + 34}Q{nx - 30} {ny + 30} {nx + 50} {ny - 4}V{y - 40}z"
+    faces = "".join(f"M{x} {y - 9}v9c50 14 30 26 4 {ny - y + 22}Q{nx - 40} {ny + 26} {nx + 50} {ny - 4}V{y - 40}z"
                     for (x, y), (nx, ny) in zip(crest, crest[1:]) if ny > y)
     return (graded(outline, tone.light, tone.base) + clipped(outline, flat(faces, tone.shade, 0.6))
             + stroke(curve(crest), tone.shade, 1.5))

@@ -49,13 +49,18 @@ def fir(rng, tone=PINE, snow=None):
 
 
 def willow(rng, tone=CANE):
-    body = shadow(44) + solid("M-12 2q12-20 2-62h13q-2 40 10 62q-12 3-25 0z", BARK, 4)
-    body += foliage(rng, ((0, -92, 30, 16), (-27, -78, 20, 14), (27, -78, 21, 14)), tone)
-    for i, x in enumerate((-46, 46, -36, 37, -25, 26, -13, 15)):
-        top, drop = -92 + abs(x) * 0.25, rng.uniform(42, 62)
-        frond = f"M{x * 0.8 - 6} {top}q{x * 0.2 - 3} {drop * 0.5} {x * 0.2 + 6} {drop}q9 {-drop * 0.5} {6 - x * 0.2} {-drop}"
-        body += inked(frond, (tone.shade, tone.base, tone.base, tone.light)[i // 2], 1.3, mix(tone.shade, INK, 0.6))
-    return body + flat(puff(rng, -2, -88, 33, 10), tone.base) + flat(puff(rng, -9, -96, 16, 6, 7), tone.light)
+    def curtain(y, xs, colour):
+        fronds = ""
+        for x in xs:
+            top, drop, sway = y + x * x / 130, rng.uniform(34, 52), x * 0.16
+            frond = f"M{x - 5} {top:.1f}q{sway - 4:.1f} {drop / 2:.1f} {sway + 5:.1f} {drop:.1f}Q{x + sway + 8:.1f} {top + drop / 2:.1f} {x + 5} {top:.1f}"
+            fronds += inked(frond, colour, 1.2, mix(tone.shade, INK, 0.55))
+        return fronds
+
+    trunk = solid("M-12 2q14-20 0-62h13q2 40 12 62q-12 3-25 0z", BARK, 4)
+    crown = foliage(rng, ((0, -93, 28, 14), (-25, -82, 19, 11), (25, -82, 20, 11)), tone)
+    return (shadow(44) + curtain(-78, range(-36, 37, 9), tone.shade) + trunk + curtain(-86, (-43, 43, -34, 34, -24, 25, -15, 16), tone.base)
+            + crown + curtain(-88, (-30, 29, -19, 9), tone.light))
 
 
 def dead_tree(rng, tone=BARK):
@@ -73,7 +78,7 @@ def bamboo(rng, tone=CANE, height=170, canes=3):
         tall = round(height * rng.uniform(0.75, 1.1))
         joints = "".join(f"M-4 {-y}h8" for y in range(rng.randint(12, 28), tall, 30))
         cane = inked(box(-3.5, -tall, 7, tall, 2), tone.base, 1.5, ink) + stroke(joints, ink, 1.5)
-        for y in range(tall, int(tall * 0.55), -38):
+        for y in range(tall, int(tall * 0.6), -46):
             leaf = inked("M0 0q13-7 31 0q-15 6-31 0z", rng.choice((tone.light, tone.base, tone.shade)), 1, ink)
             cane += at(0, -y, _fan((-28, 8, 44), leaf), rng.choice((-1, 1)), rng.uniform(-15, 15))
         body += at(x, rng.uniform(-3, 3), cane, turn=x * 0.25 + rng.uniform(-2, 2))

@@ -2,7 +2,7 @@
 
 from picture import BLUE, GOLD, INK, JADE, NIGHT, ORANGE, PAPER, RED, SAND, STONE, WOOD
 from .buildings import DARK, THATCH, pillars
-from .pen import (WHITE, at, box, flat, inked, mirrored, oval, poly, puff, rod, shadow, smooth, solid, spread,
+from .pen import (WHITE, at, box, flat, halo, inked, mirrored, oval, poly, puff, rod, shadow, smooth, solid, spread,
                   stroke)
 
 
@@ -50,18 +50,29 @@ def smoke(rng, colour=WHITE):
     return "".join(flat(puff(rng, i * i * 1.5, -i * 15, 4 + i * 2.4, 3 + i * 2, 7), colour, 0.7 - i * 0.12) for i in range(5))
 
 
-def campfire(pot=True):
+def campfire():
     stones = "".join(inked(oval(x, y, 6, 4), STONE.base, 1.4) for x, y in ((-21, -2), (21, -2), (-14, 4), (14, 4), (0, 7)))
     body = flat(oval(0, 0, 30, 11), DARK, 0.3) + rod("M-13 1L12-6M13 1L-12-6", WOOD.shade, 4) + at(0, -2, flame(), 0.85) + stones
-    if pot:
-        body += (rod("M-29 2l5-54M29 2l-5-54M-31-47h62", WOOD.base, 2.4) + stroke("M-9-33L0-47l9 14", INK, 1.3)
-                 + solid("M-12-34h24q3 16-12 16t-12-16z", NIGHT, 4, line=1.6))
-    return body
+    spit = rod("M-29 2l5-54M29 2l-5-54M-31-47h62", WOOD.base, 2.4) + stroke("M-9-33L0-47l9 14", INK, 1.3)
+    return body + spit + solid("M-12-34h24q3 16-12 16t-12-16z", NIGHT, 4, line=1.6)
 
 
 def brazier():
     return (shadow(14) + rod("M-10 0L5-30M10 0L-5-30", WOOD.shade, 2.4) + at(0, -33, flame(), 0.75)
             + solid("M-14-36h28q-2 11-14 11t-14-11z", NIGHT, 3, line=1.6))
+
+
+def light_campfire(scene, x, y, scale=1):
+    """A cooking fire with its light on the ground."""
+    scene.paint(halo(x, y, 110 * scale, GOLD.light, 0.42, 0.16))
+    scene.put(campfire(), (x, y, scale))
+    scene.shine(at(x, y - 3 * scale, flame(), 0.5 * scale))
+
+
+def light_brazier(scene, x, y):
+    """A brazier whose fire stays bright after dark."""
+    scene.put(brazier(), (x, y))
+    scene.shine(halo(x, y - 42, 52, ORANGE.light), at(x, y - 35, flame(), 0.7))
 
 
 def fence(scene, points, steps=4):

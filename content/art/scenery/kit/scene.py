@@ -32,6 +32,7 @@ class Scene:
         self.name = name
         self.rng = dice(name)
         self.haze, self.haze_from = haze, haze_from
+        self.turf = None  # the ground's tone, once it is painted
         self._ground, self._standing, self._lights, self._taken = [], [], [], []
 
     def paint(self, *bodies):
@@ -88,10 +89,11 @@ class Scene:
                 if y > top and self.is_free(x, y):
                     self.lay(part, (x, y, 0.55 + y / 700), **options)
 
-    def picture(self, light=None):
+    def picture(self, light=None, density=2):
+        """`light` colours all but what shines. A scene that the map enlarges wants a higher `density`."""
         standing = [body for _, body in sorted(self._standing, key=lambda item: item[0])]
         body = "".join(self._ground + standing)
         if light:
             body = lit_by(body, light)
-        lit = at(-LEFT, -TOP, body + "".join(self._lights))
-        return Picture(self.name + ".png", WIDTH, HEIGHT, lit, paletted=True)
+        body = at(-LEFT, -TOP, body + "".join(self._lights))
+        return Picture(self.name + ".png", WIDTH, HEIGHT, body, density=density, paletted=True)

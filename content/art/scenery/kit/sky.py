@@ -22,11 +22,9 @@ def cloud(rng, colour=WHITE):
     return clipped(box(-70, -40, 140, 44), heap) + flat(box(-62, -4, 128, 9, 4.5), colour) + curl
 
 
-def mist(rng, colour=WHITE, opacity=0.45):
-    """Level streaks, joined like the mist of a painted screen."""
-    shift = rng.uniform(-45, 45)
-    return flat(box(-100, 0, 200, 12, 6) + box(shift - 62, -17, 124, 11, 5.5)
-                + f"M{shift / 2 - 24:.1f} -6h48q-6 3 0 6h-48q6-3 0-6z", colour, opacity)
+def mist(rng, colour=WHITE, opacity=0.3):
+    """Level wisps that thin away at both ends."""
+    return "".join(flat(f"M{rng.uniform(-130, -70):.0f} {y}c60-4 60-14 100-13s60 9 110 13c-70 7-140 7-210 0z", colour, opacity) for y in (-8, 0, 7))
 
 
 def _peak(rng, width, height, colour, snowy):
@@ -90,3 +88,15 @@ def sunbeams(*starts, colour=PAPER.light, opacity=0.3):
     """Shafts from the upper left; each start is (x, width)."""
     return "".join(graded(f"M{x} {TOP}h{width}l{220 + width} 460h{-2 * width}z", colour, colour, (opacity, 0))
                    for x, width in starts)
+
+
+def cloud_bank(scene, y, tone, size, curls=True):
+    """A row of billows across the whole picture, with their tops near y."""
+    rng = scene.rng
+    billows = [(x, y + size + rng.uniform(-7, 7), size * rng.uniform(0.85, 1.3))
+               for x in range(LEFT, RIGHT + 60, int(size * 1.6))]
+    outline = "".join(oval(x, middle, r * 1.2, r) for x, middle, r in billows)
+    scene.paint(stroke(outline, tone.shade, 4), flat(outline, tone.base), flat(band(y + size), tone.base))
+    curl = stroke("M-16 6c-4-22 28-24 27-6c-1 11-15 9-14 1", tone.shade)
+    if curls:
+        scene.lay(curl, *((x, middle - r * 0.2, r / 32) for x, middle, r in billows[::3]))
