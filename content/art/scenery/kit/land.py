@@ -3,8 +3,24 @@
 import math
 
 from picture import GRASS, INK, PINE, SAND, STONE, Tone
-from .pen import (WHITE, at, blob, box, clipped, curve, flat, graded, inked, mix, oval, poly, ring, shadow,
-                  smooth, solid, stroke)
+from .pen import (
+    WHITE,
+    at,
+    blob,
+    box,
+    clipped,
+    curve,
+    flat,
+    graded,
+    inked,
+    mix,
+    oval,
+    poly,
+    ring,
+    shadow,
+    smooth,
+    stroke,
+)
 from .plants import tuft
 from .scene import BOTTOM, LEFT, RIGHT, WIDTH, band
 from .sky import hills, peaks, sky
@@ -22,8 +38,11 @@ def mottle(scene, top, tone, count=26):
     for i in range(count):
         y = rng.uniform(top, BOTTOM)
         size = rng.uniform(40, 90) * (0.6 + y / 500)
-        patches += flat(blob(rng, rng.uniform(LEFT, RIGHT), y, size, size * 0.2, 0.3),
-                        tone.light if i % 2 else tone.shade, 0.24)
+        patches += flat(
+            blob(rng, rng.uniform(LEFT, RIGHT), y, size, size * 0.2, 0.3),
+            tone.light if i % 2 else tone.shade,
+            0.24,
+        )
     return patches
 
 
@@ -104,19 +123,28 @@ def roads(scene, *courses, tone=SAND, yards=(), verge=True):
 
 def _inside(points, x, y):
     edges = zip(points, points[1:] + points[:1])
-    return sum((ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay) for (ax, ay), (bx, by) in edges) % 2
+    return (
+        sum(
+            (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay) for (ax, ay), (bx, by) in edges
+        )
+        % 2
+    )
 
 
 def paving(scene, outline, top, bottom=BOTTOM, tone=FLAGS, size=34, missing=0):
-    """Flagstones inside an outline, growing towards the viewer. With some `missing` they thin out to the edges."""
+    """Flagstones inside an outline, larger when nearer. With some `missing` they thin out to the edges."""
     rng, stones, y = scene.rng, "", top
     while y < bottom:
         wide = size * (0.7 + y / 520)
         x, deep = LEFT - rng.uniform(0, wide), wide * 0.42
         while x < RIGHT:
             length = wide * rng.uniform(0.8, 1.4)
-            colour = mix(tone.base, rng.choice((tone.light, tone.light, tone.shade)), rng.choice((0, 0.25, 0.5)))
-            if rng.random() >= missing * (1 + ((x - 350) / 230) ** 4 + ((2 * y - top - bottom) / (bottom - top) * 1.5) ** 4):
+            colour = mix(
+                tone.base, rng.choice((tone.light, tone.light, tone.shade)), rng.choice((0, 0.25, 0.5))
+            )
+            if rng.random() >= missing * (
+                1 + ((x - 350) / 230) ** 4 + ((2 * y - top - bottom) / (bottom - top) * 1.5) ** 4
+            ):
                 stones += flat(box(round(x), round(y), round(length) - 1.5, round(deep) - 1.5, 2), colour)
             x += length
         y += round(deep)
@@ -129,10 +157,18 @@ def water(scene, outline, tone=WATER, shore=SAND.base, bank=SAND.shade):
     rng, ripples = scene.rng, ""
     for _ in range(170):
         ripples += f"M{rng.randint(LEFT, RIGHT)} {rng.randint(40, BOTTOM)}h{rng.randint(8, 26)}m5 0h4"
-    surface = (flat(outline, tone.shade) + stroke(outline, tone.base, 34) + stroke(ripples, tone.light, 1.5)
-               + stroke(outline, tone.light, 5))
-    scene.paint(stroke(outline, shore, 16), flat(outline, bank),
-                clipped(outline, at(0, 6, clipped(outline, surface))), stroke(outline, mix(bank, INK, 0.5), 1.5))
+    surface = (
+        flat(outline, tone.shade)
+        + stroke(outline, tone.base, 34)
+        + stroke(ripples, tone.light, 1.5)
+        + stroke(outline, tone.light, 5)
+    )
+    scene.paint(
+        stroke(outline, shore, 16),
+        flat(outline, bank),
+        clipped(outline, at(0, 6, clipped(outline, surface))),
+        stroke(outline, mix(bank, INK, 0.5), 1.5),
+    )
 
 
 def pond(scene, x, y, rx, ry, **looks):
@@ -144,71 +180,110 @@ def _between(a, b, part):
     return a[0] + (b[0] - a[0]) * part, a[1] + (b[1] - a[1]) * part
 
 
-def mesa(scene, corners, height, top=GRASS, stone=CRAG, haze=0, flare=0.06):
-    """Raised ground: a top through the clockwise `corners`, and a face of rock columns that spreads by `flare`."""
+def mesa(scene, corners, height, top=GRASS, stone=CRAG, haze=0, flare=0.03):
+    """Raised ground: a top through the clockwise `corners`, and rock columns that spread by `flare`."""
     rng, rim = scene.rng, []
     for x, y in smooth(corners, closed=True, steps=24):
         if not rim or math.dist(rim[-1], (x, y)) > rng.uniform(20, 60):
             rim.append((x + rng.uniform(-6, 6), y + rng.uniform(-7, 7)))
     ink = mix(INK, scene.haze, haze + 0.1)
     middle = sum(x for x, _ in rim) / len(rim)
-    feet = [(x + (x - middle) * flare + rng.uniform(-6, 6), y + height * rng.uniform(0.92, 1.08)) for x, y in rim]
+    feet = [
+        (x + (x - middle) * flare + rng.uniform(-6, 6), y + height * rng.uniform(0.92, 1.08)) for x, y in rim
+    ]
     faces = [(rim[i - 1], rim[i], feet[i], feet[i - 1]) for i in range(len(rim)) if rim[i][0] < rim[i - 1][0]]
     faces.sort(key=lambda face: face[0][1] + face[1][1])
-    scene.paint(flat("".join(poly([(x, y + 9) for x, y in face]) for face in faces), "#1c2139", 0.18),
-                *(stroke(poly(face), ink, 3.5) for face in faces))
+    scene.paint(
+        flat("".join(poly([(x, y + 9) for x, y in face]) for face in faces), "#1c2139", 0.18),
+        *(stroke(poly(face), ink, 3.5) for face in faces),
+    )
     for face in faces:
         (ax, ay), (bx, by) = face[:2]
         slope = (by - ay) / (ax - bx) + rng.uniform(-0.12, 0.12)
         colour = mix(stone.base, stone.shade if slope > 0 else stone.light, min(1, abs(slope) * 2.2))
-        ledge = poly([_between(face[0], face[3], rng.uniform(0.4, 0.85)), _between(face[1], face[2], rng.uniform(0.4, 0.85)), *face[2:]])
+        ledge = poly(
+            [
+                _between(face[0], face[3], rng.uniform(0.4, 0.85)),
+                _between(face[1], face[2], rng.uniform(0.4, 0.85)),
+                *face[2:],
+            ]
+        )
         dark = mix(mix(stone.shade, INK, 0.25), scene.haze, haze)
-        scene.paint(inked(poly(face), mix(colour, scene.haze, haze), 1, dark),
-                    inked(ledge, mix(mix(colour, stone.shade, 0.4), scene.haze, haze), 1, dark))
+        scene.paint(
+            inked(poly(face), mix(colour, scene.haze, haze), 1, dark),
+            inked(ledge, mix(mix(colour, stone.shade, 0.4), scene.haze, haze), 1, dark),
+        )
     for (ax, ay), (bx, by), *_ in faces:
         drip = rng.uniform(8, 17)
-        scene.paint(inked(f"M{ax:.1f} {ay:.1f}C{ax:.1f} {ay + drip:.1f} {bx:.1f} {by + drip:.1f} {bx:.1f} {by:.1f}",
-                          mix(top.shade, scene.haze, haze), 1.3, ink))
+        scene.paint(
+            inked(
+                f"M{ax:.1f} {ay:.1f}C{ax:.1f} {ay + drip:.1f} {bx:.1f} {by + drip:.1f} {bx:.1f} {by:.1f}",
+                mix(top.shade, scene.haze, haze),
+                1.3,
+                ink,
+            )
+        )
     outline, turf = poly(rim), mix(mix(top.base, top.light, 0.3), scene.haze, haze)
-    scene.paint(at(0, -1.5, stroke(outline, ink, 2)), flat(outline, turf),
-                clipped(outline, mottle(scene, min(y for _, y in rim), top)))
+    scene.paint(
+        at(0, -1.5, stroke(outline, ink, 2)),
+        flat(outline, turf),
+        clipped(outline, mottle(scene, min(y for _, y in rim), top)),
+    )
 
 
 def waterfall(rng, height=100, width=36):
     """A brook that falls from `height` above its foot."""
-    streaks = "".join(f"M{rng.uniform(-0.4, 0.4) * width:.1f} {-rng.uniform(0.35, 0.95) * height:.1f}"
-                      f"v{height * 0.28:.1f}" for _ in range(9))
-    foam = "".join(flat(oval(k * width * 0.22, rng.uniform(-4, 3), rng.uniform(6, 10)), WHITE) for k in range(-3, 4))
+    streaks = "".join(
+        f"M{rng.uniform(-0.4, 0.4) * width:.1f} {-rng.uniform(0.35, 0.95) * height:.1f}"
+        f"v{height * 0.28:.1f}"
+        for _ in range(9)
+    )
+    foam = "".join(
+        flat(oval(k * width * 0.22, rng.uniform(-4, 3), rng.uniform(6, 10)), WHITE) for k in range(-3, 4)
+    )
     w = width / 2
     brook = f"M{-w} {4 - height}q-4-16 22-22t26-14q6 12-12 20t{width - 36} 16z"
     fall = f"M{-w} {4 - height}q{w}-8 {width} 0l5 {height - 4}H{-w - 5}z"
     boulders = "".join(at(x, 4 - height, rock(rng), 0.4) for x in (-w - 7, w + 7))
-    return (inked(brook, WATER.base, 1.5, WATER.shade) + inked(fall, WATER.light, 2, WATER.shade) + stroke(streaks, WHITE)
-            + foam + boulders)
+    return (
+        inked(brook, WATER.base, 1.5, WATER.shade)
+        + inked(fall, WATER.light, 2, WATER.shade)
+        + stroke(streaks, WHITE)
+        + foam
+        + boulders
+    )
 
 
 def rock(rng, tone=CRAG, cap=None, tall=1):
     """A boulder, with moss or snow of the tone `cap` on top."""
-    corners = [(x + rng.uniform(-3, 3), (y + rng.uniform(-2.5, 2.5)) * tall if y < 0 else y) for x, y in
-               ((-24, 1), (-22, -15), (-10, -28), (9, -29), (21, -16), (25, 1), (4, 5))]
+    corners = [
+        (x + rng.uniform(-3, 3), (y + rng.uniform(-2.5, 2.5)) * tall if y < 0 else y)
+        for x, y in ((-24, 1), (-22, -15), (-10, -28), (9, -29), (21, -16), (25, 1), (4, 5))
+    ]
     hub = (rng.uniform(0, 7), -15 * tall)
     detail = flat(poly([*corners[1:4], hub]), tone.light) + flat(poly([*corners[3:], hub]), tone.shade)
     if cap:
         detail += flat(blob(rng, -4, -29 * tall, 24, 10), cap.base)
     outline = poly(corners)
     pebble = inked("M14 6l2-9 9-3 7 6 1 6z", tone.base, 1.6) if rng.random() < 0.6 else ""
-    return shadow(30) + flat(outline, tone.base) + clipped(outline, detail) + stroke(outline, INK, 1.6) + pebble
+    return (
+        shadow(30) + flat(outline, tone.base) + clipped(outline, detail) + stroke(outline, INK, 1.6) + pebble
+    )
 
 
 def pebble(rng, tone=STONE):
     size = rng.uniform(3, 6)
-    return flat(oval(0, 0, size, size * 0.6), tone.shade) + flat(oval(-0.6, -1, size * 0.85, size * 0.45), tone.light)
+    return flat(oval(0, 0, size, size * 0.6), tone.shade) + flat(
+        oval(-0.6, -1, size * 0.85, size * 0.45), tone.light
+    )
 
 
 def stepping_stones(scene, points, steps=4, size=13, tone=FLAGS):
     for x, y in smooth(points, steps=steps):
         slab = blob(scene.rng, x + scene.rng.uniform(-4, 4), y, size, size * 0.45, 0.12)
-        scene.paint(at(0, 2.5, inked(slab, tone.shade, 1.4, mix(tone.shade, INK, 0.5))), flat(slab, tone.light))
+        scene.paint(
+            at(0, 2.5, inked(slab, tone.shade, 1.4, mix(tone.shade, INK, 0.5))), flat(slab, tone.light)
+        )
         scene.reserve((x, y, size + 4))
 
 
@@ -225,7 +300,13 @@ def steps(width, count, tone=FLAGS, rise=8):
 def dune(crest, tone):
     """One ridge of sand or snow through `crest`, with a shaded slip face behind each summit."""
     outline = curve(crest) + f"V{BOTTOM + 9}H{crest[0][0]}z"
-    faces = "".join(f"M{x} {y - 9}v9c50 14 30 26 4 {ny - y + 22}Q{nx - 40} {ny + 26} {nx + 50} {ny - 4}V{y - 40}z"
-                    for (x, y), (nx, ny) in zip(crest, crest[1:]) if ny > y)
-    return (graded(outline, tone.light, tone.base) + clipped(outline, flat(faces, tone.shade, 0.6))
-            + stroke(curve(crest), tone.shade, 1.5))
+    faces = "".join(
+        f"M{x} {y - 9}v9c50 14 30 26 4 {ny - y + 22}Q{nx - 40} {ny + 26} {nx + 50} {ny - 4}V{y - 40}z"
+        for (x, y), (nx, ny) in zip(crest, crest[1:])
+        if ny > y
+    )
+    return (
+        graded(outline, tone.light, tone.base)
+        + clipped(outline, flat(faces, tone.shade, 0.6))
+        + stroke(curve(crest), tone.shade, 1.5)
+    )

@@ -15,8 +15,10 @@ def box(x, y, width, height, radius=0):
     if not radius:
         return f"M{x:.1f} {y:.1f}h{width:.1f}v{height:.1f}h{-width:.1f}z"
     r, across, down = radius, width - 2 * radius, height - 2 * radius
-    return (f"M{x + r:.1f} {y:.1f}h{across:.1f}q{r} 0 {r} {r}v{down:.1f}q0 {r} {-r} {r}"
-            f"h{-across:.1f}q{-r} 0 {-r} {-r}v{-down:.1f}q0 {-r} {r} {-r}z")
+    return (
+        f"M{x + r:.1f} {y:.1f}h{across:.1f}q{r} 0 {r} {r}v{down:.1f}q0 {r} {-r} {r}"
+        f"h{-across:.1f}q{-r} 0 {-r} {-r}v{-down:.1f}q0 {-r} {r} {-r}z"
+    )
 
 
 def oval(x, y, rx, ry=None):
@@ -40,9 +42,12 @@ def smooth(points, closed=False, steps=8):
     result = []
     for knots in zip(run, run[1:], run[2:], run[3:]):
         for t in (step / steps for step in range(steps)):
-            result.append(tuple(
-                b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
-                for a, b, c, d in zip(*knots)))
+            result.append(
+                tuple(
+                    b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
+                    for a, b, c, d in zip(*knots)
+                )
+            )
     return result if closed else result + [points[-1]]
 
 
@@ -84,8 +89,10 @@ def flat(data, fill, opacity=1):
 
 
 def inked(data, fill, line=LINE, ink=INK):
-    return (f'<path d="{data}" fill="{fill}" stroke="{ink}" stroke-width="{line:.1f}" '
-            f'stroke-linejoin="round" stroke-linecap="round"/>')
+    return (
+        f'<path d="{data}" fill="{fill}" stroke="{ink}" stroke-width="{line:.1f}" '
+        f'stroke-linejoin="round" stroke-linecap="round"/>'
+    )
 
 
 def stroke(data, colour=INK, width=LINE):
@@ -108,9 +115,12 @@ def clipped(data, body):
 
 def solid(data, tone, depth=5, detail="", line=LINE):
     """An outlined shape, lit along its upper left and shaded `depth` points in from its lower right."""
+
     def rim(dx, dy, colour):
-        return (f'<path d="{EVERYWHERE}{data}" fill-rule="evenodd" fill="{colour}" '
-                f'transform="translate({dx:.1f} {dy:.1f})"/>')
+        return (
+            f'<path d="{EVERYWHERE}{data}" fill-rule="evenodd" fill="{colour}" '
+            f'transform="translate({dx:.1f} {dy:.1f})"/>'
+        )
 
     lit = min(depth * 0.6, 4)
     shading = rim(lit, lit, tone.light) + rim(-depth, -depth * 0.45, tone.shade)
@@ -119,16 +129,20 @@ def solid(data, tone, depth=5, detail="", line=LINE):
 
 def graded(data, top, bottom, opacities=(1, 1)):
     """A shape that turns from one colour to another, downwards."""
-    stops = "".join(f'<stop offset="{offset}" stop-color="{colour}" stop-opacity="{opacity}"/>'
-                    for offset, (colour, opacity) in enumerate(zip((top, bottom), opacities)))
+    stops = "".join(
+        f'<stop offset="{offset}" stop-color="{colour}" stop-opacity="{opacity}"/>'
+        for offset, (colour, opacity) in enumerate(zip((top, bottom), opacities))
+    )
     name = _name(stops + data)
     return f'<linearGradient id="{name}" x2="0" y2="1">{stops}</linearGradient>' + flat(data, f"url(#{name})")
 
 
 def at(x, y, body, scale=1, turn=0):
     """Moves markup. A negative scale mirrors it from left to right."""
-    return (f'<g transform="translate({x:.1f} {y:.1f}) rotate({turn:.0f}) '
-            f'scale({scale:.2f} {abs(scale):.2f})">{body}</g>')
+    return (
+        f'<g transform="translate({x:.1f} {y:.1f}) rotate({turn:.0f}) '
+        f'scale({scale:.2f} {abs(scale):.2f})">{body}</g>'
+    )
 
 
 def mirrored(body):
@@ -141,12 +155,13 @@ def shadow(rx, ry=None):
 
 def halo(x, y, radius, colour, squash=1, strength=0.1):
     """Light around a flame, in three flat steps."""
-    return "".join(flat(oval(x, y, radius * k, radius * k * squash), colour, strength)
-                   for k in (1, 0.7, 0.42))
+    return "".join(
+        flat(oval(x, y, radius * k, radius * k * squash), colour, strength) for k in (1, 0.7, 0.42)
+    )
 
 
 def _channels(colour):
-    return [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return [int(colour[i : i + 2], 16) for i in (1, 3, 5)]
 
 
 def _colour(channels):

@@ -61,6 +61,10 @@ class Scene:
                 body = washed(body, self.haze, min(0.6, (self.haze_from - y) / HAZE_DEPTH))
             self._standing.append((y, body))
 
+    def hang(self, body, before):
+        """Adds something overhead, in front of whatever stands behind the line y = `before`."""
+        self._standing.append((before, body))
+
     def lay(self, part, *spots, **options):
         """Paints a part into the ground: whatever lies flat or hangs on a wall."""
         self.paint(*(at(x, y, self._draw(part, options), *scale) for x, y, *scale in spots))

@@ -1,9 +1,9 @@
-"""Battlegrounds. The units' feet are between y 240 and 344, right across the design box, so that strip is open."""
+"""Battlegrounds. Units stand between y 240 and 344, right across the design box, so that strip is open."""
 
-from picture import BLOSSOM, BLUE, GOLD, GRASS, ORANGE, PAPER, PINE, RED, SAND, STONE
+from picture import BLOSSOM, BLUE, GOLD, GRASS, PAPER, PINE, RED, SAND, STONE
 
-from ..kit import animals, buildings, land, plants, props, sky
-from ..kit.pen import halo, inked, oval, ring, stroke
+from ..kit import animals, buildings, land, lights, plants, props, sky
+from ..kit.pen import inked, oval, ring, stroke
 from ..kit.scene import Scene
 from . import camp, heights, lowlands, town, woods
 
@@ -15,7 +15,16 @@ def _arena(scene, tone=SAND, verge=True):
 
 
 def _foreground(scene, part, size, **options):
-    scene.frame(part, (-110, 490, size * 1.3), (-10, 500, size), (80, 506, size * 0.7), (640, 506, size * 0.7), (730, 500, size), (830, 490, size * 1.3), **options)
+    scene.frame(
+        part,
+        (-110, 490, size * 1.3),
+        (-10, 500, size),
+        (80, 506, size * 0.7),
+        (640, 506, size * 0.7),
+        (730, 500, size),
+        (830, 490, size * 1.3),
+        **options
+    )
 
 
 def meadow():
@@ -40,8 +49,10 @@ def bamboo():
     _arena(scene)
     plants.meadow_dressing(scene, 180, woods.MOSS, 3)
     scene.scatter(plants.fallen_leaf, 30, 190, colours=(plants.CANE.light, SAND.light))
-    scene.row(plants.bamboo, ((-160, 232), (100, 196), (360, 178), (620, 196), (880, 232)), 104, 1.1, 6, height=190)
-    scene.put(props.stone_lantern(), (130, 216, 0.9), (590, 216, 0.9))
+    scene.row(
+        plants.bamboo, ((-160, 232), (100, 196), (360, 178), (620, 196), (880, 232)), 104, 1.1, 6, height=190
+    )
+    scene.put(lights.stone_lantern(), (130, 216, 0.9), (590, 216, 0.9))
     scene.put(animals.panda(), (690, 228, 0.8))
     _foreground(scene, plants.fern, 1.9)
     scene.shine(sky.sunbeams((40, 50), (180, 24), (320, 56)))
@@ -67,7 +78,10 @@ def river():
 def square():
     scene = Scene("bb004", haze_from=215)
     town.street_front(scene, 180)
-    scene.paint(inked(oval(360, 300, 290, 82), land.FLAGS.light, 6, RED.light), stroke(oval(360, 300, 270, 72) + oval(360, 300, 60, 18), land.FLAGS.base, 3))
+    scene.paint(
+        inked(oval(360, 300, 290, 82), land.FLAGS.light, 6, RED.light),
+        stroke(oval(360, 300, 270, 72) + oval(360, 300, 60, 18), land.FLAGS.base, 3),
+    )
     scene.put(props.drum(), (60, 226), (660, 226, -1))
     scene.put(props.banner(RED), (110, 214))
     scene.put(props.banner(BLUE), (590, 214))
@@ -93,7 +107,7 @@ def snow():
     _arena(scene, heights.TRODDEN, verge=False)
     scene.row(plants.fir, ((-160, 240), (0, 206), (170, 184)), 48, snow=land.SNOW)
     scene.row(plants.fir, ((560, 184), (720, 206), (880, 240)), 48, snow=land.SNOW)
-    scene.put(props.stone_lantern(), (520, 200, 0.7))
+    scene.put(lights.stone_lantern(), (520, 200, 0.7))
     _foreground(scene, land.rock, 1.8, tone=STONE, cap=land.SNOW)
     return scene.picture()
 
@@ -124,7 +138,7 @@ def camp_at_dusk():
     scene.put(buildings.watchtower(), (70, 204, 1.1))
     scene.put(props.banner(BLUE), (272, 194, 0.9), (430, 194, 0.9), (660, 210))
     for x in (130, 600):
-        props.light_brazier(scene, x, 226)
+        lights.light_brazier(scene, x, 226)
     _foreground(scene, plants.bush, 1.8)
     scene.shine(*sky.specks(scene, 24, GOLD.light, top=200, glow=True))
     return scene.picture(camp.DUSK)

@@ -4,7 +4,7 @@ import math
 
 from picture import BLOSSOM, BLUE, GOLD, GRASS, JADE, ORANGE, PAPER, PINE, PLUM, RED, SAND, STONE, WOOD
 
-from ..kit import animals, buildings, land, plants, props, sky
+from ..kit import animals, buildings, land, lights, plants, props, sky
 from ..kit.pen import at, blend, graded, halo, inked, oval, spread, stroke
 from ..kit.scene import Scene
 
@@ -14,12 +14,16 @@ DUSK = "#dcb0cc"
 def _camp_ground(scene, colour):
     """What every army's camp has. Signposts: hall (260, 220), hill (408, 120), barracks (583, 147),
     meadow (645, 305) and road (84, 374). The name board stands at (572, 420) and the leader at (245, 386)."""
-    land.roads(scene, ((-170, 430, 30), (-20, 410, 28), (130, 378, 28), (300, 335, 30)),
-               ((400, 310, 26), (560, 300, 24), (700, 322, 24), (890, 300, 22)),
-               ((400, 290, 22), (440, 210, 18), (446, 130, 12), (430, 92, 7), (452, 72, 3)),
-               ((470, 280, 18), (570, 205, 17), (660, 150, 14), (730, 100, 8)),
-               ((330, 290, 22), (322, 230, 20), (322, 185, 20)), ((270, 300, 16), (195, 240, 15), (180, 170, 15)),
-               yards=((345, 325, 165, 68),))
+    land.roads(
+        scene,
+        ((-170, 430, 30), (-20, 410, 28), (130, 378, 28), (300, 335, 30)),
+        ((400, 310, 26), (560, 300, 24), (700, 322, 24), (890, 300, 22)),
+        ((400, 290, 22), (440, 210, 18), (446, 130, 12), (430, 92, 7), (452, 72, 3)),
+        ((430, 300, 18), (570, 205, 17), (660, 150, 14), (730, 100, 8)),
+        ((330, 290, 22), (322, 230, 20), (322, 185, 20)),
+        ((270, 300, 16), (195, 240, 15), (180, 170, 15)),
+        yards=((345, 325, 165, 68),),
+    )
     land.pond(scene, 10, 262, 96, 38)
     plants.meadow_dressing(scene, 100)
     scene.lay(plants.lotus, (-40, 262), (-18, 278), (62, 258))
@@ -53,7 +57,7 @@ def camp():
     _camp_ground(scene, RED)
     scene.put(plants.tree, (238, 128, 0.85), (14, 196, 0.9), tone=BLOSSOM)
     scene.put(props.banner(RED), (392, 214, 0.85))
-    scene.put(props.campfire(), (432, 388))
+    scene.put(lights.campfire(), (432, 388))
     scene.put(animals.hen(), (540, 268), (566, 276, -0.9))
     scene.put(animals.cat(), (372, 196, 0.7))
     scene.put(plants.bush, (300, 452), (-20, 336, 0.9), bloom=BLOSSOM.light)
@@ -68,14 +72,15 @@ def rival_camp():
     _camp_ground(scene, BLUE)
     scene.put(buildings.tent(SAND, BLUE), (180, 172))
     scene.put(plants.tree, (238, 128, 0.85), (14, 196, 0.9), tone=ORANGE)
-    scene.put(props.banner(PLUM), (392, 214, 0.85), (130, 330), (660, 290))
-    scene.put(props.barricade(), (60, 398, 1.1), (700, 336), (610, 186, 0.7))
-    scene.put(animals.crow(), (84, 92), (760, 364, -1))
+    scene.put(props.banner(PLUM), (392, 214, 0.85), (130, 330), (690, 296))
+    scene.put(props.barricade(), (60, 398, 1.1), (700, 336))
+    scene.put(animals.crow(), (560, 262), (590, 272, -1))
     for x, y in ((196, 296), (520, 262)):
-        props.light_brazier(scene, x, y)
-    props.light_campfire(scene, 432, 388)
-    scene.shine(halo(322, 160, 70, GOLD.light, 0.5, 0.08),
-                *sky.specks(scene, 24, GOLD.light, top=200, glow=True))
+        lights.light_brazier(scene, x, y)
+    lights.light_campfire(scene, 432, 388)
+    scene.shine(
+        halo(322, 160, 70, GOLD.light, 0.5, 0.08), *sky.specks(scene, 24, GOLD.light, top=200, glow=True)
+    )
     return scene.picture(DUSK)
 
 
@@ -84,7 +89,9 @@ def barracks():
     scene = Scene("sg003", haze_from=150)
     land.countryside(scene, 96)
     land.roads(scene, ((250, 350, 34), (110, 420, 32), (20, 540, 36)), yards=((370, 315, 370, 112),))
-    scene.paint(stroke(oval(380, 356, 104, 38), PAPER.light, 3), stroke("M364 350v12M396 350v12", PAPER.light, 3))
+    scene.paint(
+        stroke(oval(380, 356, 104, 38), PAPER.light, 3), stroke("M364 350v12M396 350v12", PAPER.light, 3)
+    )
     plants.meadow_dressing(scene, 140, flowers=6)
     scene.row(plants.fir, ((-160, 136), (100, 128), (400, 124), (880, 138)), 46, 0.7)
     scene.row(props.stake, ((-160, 190), (0, 164), (360, 150), (720, 162), (880, 190)), 11, 0.95, 0)
@@ -110,10 +117,40 @@ def hill():
     sky.sky(scene, 150)
     sky.peaks(scene, 150, 160, ranges=3)
     land.ground(scene, 140, woods=PINE.light)
-    land.mesa(scene, ((200, 76), (330, 40), (560, 30), (900, 10), (920, 110), (740, 124), (620, 104), (480, 84), (300, 84)), 62)
-    land.roads(scene, ((452, 146, 24), (440, 186, 24), (400, 222, 26), (350, 270, 34), (420, 340, 30), (400, 430, 32), (330, 540, 40)),
-               ((452, 88, 20), (430, 60, 12), (460, 36, 7)), yards=((330, 256, 120, 40),))
-    land.water(scene, land.ribbon(scene, ((664, 176, 40), (680, 222, 74), (740, 310, 40), (700, 400, 38), (780, 540, 50))), shore=GRASS.shade)
+    land.mesa(
+        scene,
+        (
+            (200, 76),
+            (330, 40),
+            (560, 30),
+            (900, 10),
+            (920, 110),
+            (740, 124),
+            (620, 104),
+            (480, 84),
+            (300, 84),
+        ),
+        62,
+    )
+    land.roads(
+        scene,
+        (
+            (452, 146, 24),
+            (440, 186, 24),
+            (400, 222, 26),
+            (350, 270, 34),
+            (420, 340, 30),
+            (400, 430, 32),
+            (330, 540, 40),
+        ),
+        ((452, 88, 20), (430, 60, 12), (460, 36, 7)),
+        yards=((330, 256, 120, 40),),
+    )
+    land.water(
+        scene,
+        land.ribbon(scene, ((664, 176, 40), (680, 222, 74), (740, 310, 40), (700, 400, 38), (780, 540, 50))),
+        shore=GRASS.shade,
+    )
     scene.lay(land.waterfall, (664, 190), height=80, width=44)
     scene.lay(land.steps(56, 9), (452, 154))
     plants.meadow_dressing(scene, 180)
@@ -122,10 +159,12 @@ def hill():
     scene.put(buildings.pavilion(), (560, 78, 0.72))
     scene.put(plants.pine, (284, 78, 0.7), (760, 84, -0.85), (140, 196, 1.1))
     scene.put(plants.tree, (840, 250, 1.1), (560, 190, 0.8), tone=BLOSSOM)
-    scene.put(plants.bush, (230, 152, 0.8), (286, 154, 0.6), (780, 196, 0.9), (500, 380, 0.8), bloom=PAPER.light)
+    scene.put(
+        plants.bush, (230, 152, 0.8), (286, 154, 0.6), (780, 196, 0.9), (500, 380, 0.8), bloom=PAPER.light
+    )
     scene.put(buildings.house(70, buildings.THATCH), (20, 206, 0.8))
     scene.put(plants.fir, (-130, 200), (-80, 186, 0.8))
-    scene.put(props.stone_lantern(), (500, 164, 0.75))
+    scene.put(lights.stone_lantern(), (500, 164, 0.75))
     scene.put(buildings.bridge(116, WOOD), (716, 372))
     scene.put(animals.deer(), (598, 290, -0.9))
     scene.put(props.sack(), (150, 376, 0.9), (170, 386, 0.8))
@@ -149,18 +188,30 @@ def portals():
     dais = oval(350, 276, 236, 76)
     scene.paint(at(0, 11, inked(dais, STONE.shade)), inked(dais, STONE.base))
     land.paving(scene, oval(350, 276, 230, 72), 196, 360, STONE)
-    runes = "".join(at(350 + 200 * math.cos(turn), 276 + 60 * math.sin(turn), stroke(("M-5-2h10M-5 2h10", "M-5 2l5-5 5 5", oval(0, 0, 5, 2.5))[i % 3], JADE.light))
-                    for i, turn in enumerate(spread(-0.25, math.pi + 0.25, 21)))
+    runes = "".join(
+        at(
+            350 + 200 * math.cos(turn),
+            276 + 60 * math.sin(turn),
+            stroke(("M-5-2h10M-5 2h10", "M-5 2l5-5 5 5", oval(0, 0, 5, 2.5))[i % 3], JADE.light),
+        )
+        for i, turn in enumerate(spread(-0.25, math.pi + 0.25, 21))
+    )
     scene.paint(stroke(oval(350, 276, 218, 68) + oval(350, 276, 182, 52), JADE.light, 2.5))
     for x, y in ((96, 300), (134, 232), (224, 204), (476, 204), (566, 232), (604, 300)):
         scene.put(land.rock, (x, y, 0.8), tone=STONE, tall=3)
-        scene.shine(halo(x, y - 42, 24, JADE.light), stroke(f"M{x} {y - 54}l6 8-6 8-6-8zm0 16v10m-5-4h10", JADE.light))
+        scene.shine(
+            halo(x, y - 42, 24, JADE.light), stroke(f"M{x} {y - 54}l6 8-6 8-6-8zm0 16v10m-5-4h10", JADE.light)
+        )
     scene.put(plants.pine, (-30, 290, 1.4), (760, 270, -1.25))
     scene.put(plants.fir, (-130, 230), (40, 206, 0.7), (680, 204, 0.7), (850, 240))
     scene.put(animals.camel(), (690, 372))
     scene.put(props.stores(), (764, 384), (40, 384, 0.9))
     scene.frame(plants.bush, (-100, 510, 2.2), (40, 512, 1.6), (660, 516, 1.6), (800, 506, 2.2), tone=PINE)
-    scene.shine(runes, graded("M200 260L250-40H450L500 260z", JADE.light, JADE.light, (0, 0.22)), *sky.specks(scene, 36, JADE.light, top=120, glow=True))
+    scene.shine(
+        runes,
+        graded("M200 260L250-40H450L500 260z", JADE.light, JADE.light, (0, 0.22)),
+        *sky.specks(scene, 36, JADE.light, top=120, glow=True),
+    )
     return scene.picture("#cbc4f0")
 
 

@@ -1,9 +1,24 @@
 """The mountains."""
 
-from picture import BLUE, GOLD, GRASS, JADE, NIGHT, ORANGE, PAPER, PINE, RED, SAND, SKY, STONE, WOOD, Tone
+from picture import BLUE, GOLD, NIGHT, ORANGE, RED, SAND, STONE, WOOD, Tone
 
-from ..kit import animals, buildings, land, plants, props, sky
-from ..kit.pen import WHITE, arch, at, box, flat, halo, inked, oval, rod, shadow, smooth, solid, spread, stroke
+from ..kit import animals, buildings, land, lights, plants, props, sky
+from ..kit.pen import (
+    WHITE,
+    arch,
+    at,
+    box,
+    flat,
+    halo,
+    inked,
+    oval,
+    rod,
+    shadow,
+    smooth,
+    solid,
+    spread,
+    stroke,
+)
 from ..kit.scene import Scene
 
 DUST = Tone("#f0cf9c", "#dcb07c", "#bd8a62")
@@ -17,9 +32,19 @@ def rope_bridge(left, right, y):
     def cord(lift):
         return f"M{left} {y - lift}Q{(left + right) / 2} {y + 40 - lift} {right} {y - lift}"
 
-    slats = "".join(at(left + (right - left) * t, y + 80 * t * (1 - t), stroke("M0 0v-18", WOOD.shade, 1.2) + inked(box(-4.5, -3, 9, 7), WOOD.light, 1.2))
-                    for t in spread(0, 1, int((right - left) / 11)))
-    return slats + rod(cord(18), SAND.base, 1.4, 1) + rod(f"M{left} {y + 3}v-27M{right} {y + 3}v-27", WOOD.base, 4)
+    slats = "".join(
+        at(
+            left + (right - left) * t,
+            y + 80 * t * (1 - t),
+            stroke("M0 0v-18", WOOD.shade, 1.2) + inked(box(-4.5, -3, 9, 7), WOOD.light, 1.2),
+        )
+        for t in spread(0, 1, int((right - left) / 11))
+    )
+    return (
+        slats
+        + rod(cord(18), SAND.base, 1.4, 1)
+        + rod(f"M{left} {y + 3}v-27M{right} {y + 3}v-27", WOOD.base, 4)
+    )
 
 
 def canyon(scene, floor):
@@ -28,11 +53,25 @@ def canyon(scene, floor):
     sky.peaks(scene, floor - 40, 110, "#c08a7c")
     land.ground(scene, floor - 46, DUST)
     looks = {"top": SCRUB, "stone": land.CLAY}
-    land.mesa(scene, ((-220, -60), (300, -40), (360, -6), (200, 10), (-220, 20)), floor - 50, haze=0.35, **looks)
-    land.mesa(scene, ((520, -40), (940, -60), (940, 20), (640, 10), (490, -8)), floor - 50, haze=0.35, **looks)
-    land.mesa(scene, ((-220, -70), (120, -60), (200, -4), (296, 26), (250, 52), (80, 60), (-60, 96), (-220, 130)), floor - 56, **looks)
-    land.mesa(scene, ((530, 28), (620, -6), (700, -60), (940, -70), (940, 130), (780, 92), (600, 60)), floor - 56, **looks)
-    scene.lay(rope_bridge(284, 546, 34), (0, 0))
+    land.mesa(
+        scene, ((-220, -60), (300, -40), (360, -6), (200, 10), (-220, 20)), floor - 50, haze=0.35, **looks
+    )
+    land.mesa(
+        scene, ((520, -40), (940, -60), (940, 20), (640, 10), (490, -8)), floor - 50, haze=0.35, **looks
+    )
+    land.mesa(
+        scene,
+        ((-220, -70), (120, -60), (200, -4), (296, 26), (250, 52), (80, 60), (-60, 96), (-220, 130)),
+        floor - 56,
+        **looks,
+    )
+    land.mesa(
+        scene,
+        ((530, 28), (620, -6), (700, -60), (940, -70), (940, 130), (780, 92), (600, 60)),
+        floor - 56,
+        **looks,
+    )
+    scene.paint(rope_bridge(284, 546, 34))
     scene.lay(plants.pine, (20, 56, 0.6), (760, 66, -0.65), (-110, 90, 0.7))
 
 
@@ -40,17 +79,43 @@ def gorge():
     """Signposts: maples (448, 436), bandit den (204, 166). The leader stands at (240, 400) or (236, 230)."""
     scene = Scene("sg019", haze="#fbe6c8", haze_from=60)
     canyon(scene, 160)
-    land.roads(scene, ((520, 540, 40), (400, 420, 34), (320, 310, 36), (200, 214, 24), (112, 164, 22)), ((330, 310, 26), (420, 200, 20), (410, 116, 7)), tone=SHINGLE, verge=False)
-    scene.lay(solid("M-46 2q-6-70 44-74q52 2 48 74z", land.CLAY, 5) + inked(arch(0, 2, 66, 60), buildings.DARK) + rod("M-30 2v-50M30 2v-50M-38-48h76", WOOD.base, 5), (104, 164))
-    land.water(scene, land.ribbon(scene, ((660, 172, 40), (690, 214, 64), (770, 290, 36), (760, 390, 34), (900, 480, 44))), shore=SCRUB.base, bank=land.CLAY.shade)
+    land.roads(
+        scene,
+        ((520, 540, 40), (400, 420, 34), (320, 310, 36), (200, 214, 24), (112, 164, 22)),
+        ((330, 310, 26), (420, 200, 20), (410, 116, 7)),
+        tone=SHINGLE,
+        verge=False,
+    )
+    scene.lay(
+        solid("M-46 2q-6-70 44-74q52 2 48 74z", land.CLAY, 5)
+        + inked(arch(0, 2, 66, 60), buildings.DARK)
+        + rod("M-30 2v-50M30 2v-50M-38-48h76", WOOD.base, 5),
+        (104, 164),
+    )
+    land.water(
+        scene,
+        land.ribbon(scene, ((660, 172, 40), (690, 214, 64), (770, 290, 36), (760, 390, 34), (900, 480, 44))),
+        shore=SCRUB.base,
+        bank=land.CLAY.shade,
+    )
     scene.lay(land.waterfall, (664, 184), height=114)
     scene.scatter(land.pebble, 26, 190, tone=land.CLAY)
     scene.scatter(plants.tuft, 26, 190, colour=SCRUB.shade)
-    scene.put(props.brazier(), (50, 190, 0.85))
+    scene.put(lights.brazier(), (50, 190, 0.85))
     scene.put(land.rock, (-40, 290, 1.6), (20, 306, 0.9), (580, 184, 0.9), (680, 400, 1.2), tone=land.CLAY)
     scene.put(plants.dead_tree(scene.rng) + at(-15, -82, animals.crow(), -0.8), (70, 400, 1.3))
-    scene.put(at(0, -10, props.wheel(), turn=20) + at(30, 2, props.crate()) + at(60, 8, props.sack()), (570, 430))
-    scene.put(plants.bush, (830, 270), (-110, 340, 1.2), (540, 160, 0.7), (-20, 206, 0.9), (760, 206, 0.8), tone=SCRUB)
+    scene.put(
+        at(0, -10, props.wheel(), turn=20) + at(30, 2, props.crate()) + at(60, 8, props.sack()), (570, 430)
+    )
+    scene.put(
+        plants.bush,
+        (830, 270),
+        (-110, 340, 1.2),
+        (540, 160, 0.7),
+        (-20, 206, 0.9),
+        (800, 220, 0.8),
+        tone=SCRUB,
+    )
     scene.frame(land.rock, (-100, 510, 2.4), (0, 512, 1.7), (700, 512, 1.5), tone=land.CLAY, tall=1.4)
     return scene.picture()
 
@@ -66,9 +131,28 @@ def stele_peak():
     scene.lay(buildings.pavilion(), (800, 180, 0.55))
     sky.cloud_bank(scene, 250, Tone(WHITE, "#f4f0f4", "#c9cde8"), 28)
     for x, y in ((-70, 300), (760, 330)):
-        land.mesa(scene, ((x - 44, y), (x, y - 18), (x + 44, y), (x, y + 16)), 200, SCRUB, haze=0.2, flare=0.6)
+        land.mesa(
+            scene, ((x - 44, y), (x, y - 18), (x + 44, y), (x, y + 16)), 200, SCRUB, haze=0.2, flare=0.6
+        )
         scene.lay(plants.pine, (x, y, 0.6))
-    summit = ((40, 300), (90, 250), (190, 232), (230, 186), (400, 180), (470, 206), (590, 216), (664, 280), (610, 330), (600, 386), (500, 404), (440, 438), (320, 428), (240, 390), (150, 384), (120, 336))
+    summit = (
+        (40, 300),
+        (90, 250),
+        (190, 232),
+        (230, 186),
+        (400, 180),
+        (470, 206),
+        (590, 216),
+        (664, 280),
+        (610, 330),
+        (600, 386),
+        (500, 404),
+        (440, 438),
+        (320, 428),
+        (240, 390),
+        (150, 384),
+        (120, 336),
+    )
     land.mesa(scene, summit, 150, SCRUB, flare=0.22)
     land.paving(scene, oval(318, 226, 92, 30), 190, 260, STONE, 24)
     land.stepping_stones(scene, ((322, 270), (370, 330), (440, 390), (446, 424)), 3, 16, STONE)
@@ -76,13 +160,22 @@ def stele_peak():
     scene.scatter(plants.flower, 8, 250, 370, 190, 560)
     scene.lay(land.steps(62, 12, STONE), (448, 530))
     scene.put(plants.pine, (120, 270, 1.6), (590, 262, -1.05))
-    flags = [props.bunting(tone) for tone in buildings.BANNERS]
-    scene.put(at(0, -272, props.garland((128, 150), (270, 128), 16, 5, flags) + props.garland((366, 128), (584, 170), 20, 7, flags)
-                 + rod("M270 196v-72M366 196v-72", WOOD.base, 3)), (0, 272))
-    scene.put(props.stone_lantern(), (250, 250, 0.7), (386, 250, 0.7))
+    flags = [lights.bunting(tone) for tone in buildings.BANNERS]
+    scene.paint(rod("M270 196v-72M366 196v-72", WOOD.base, 3))
+    scene.hang(lights.garland((128, 150), (270, 128), 16, 5, flags), before=240)
+    scene.hang(lights.garland((366, 128), (584, 170), 20, 7, flags), before=240)
+    scene.put(lights.stone_lantern(), (250, 250, 0.7), (386, 250, 0.7))
     scene.put(land.rock, (120, 316, 1.1), (600, 300, 0.9), (520, 226, 0.7), tone=STONE, cap=land.SNOW)
     scene.put(animals.crane(), (560, 372))
-    scene.put(sky.cloud, (20, 470, 2.2), (-120, 420, 1.8), (690, 460, -2.2), (840, 410, 1.7), (200, 520, 2), (620, 530, 2))
+    scene.put(
+        sky.cloud,
+        (20, 470, 2.2),
+        (-120, 420, 1.8),
+        (690, 460, -2.2),
+        (840, 410, 1.7),
+        (200, 520, 2),
+        (620, 530, 2),
+    )
     scene.lay(sky.flock, (560, 60), (-30, 90, 0.7))
     return scene.picture()
 
@@ -96,9 +189,16 @@ def snowfield(scene, horizon):
 
 
 def _snowman():
-    return (shadow(22) + solid(oval(0, -15, 19, 16), land.SNOW, 6) + solid(oval(0, -39, 13, 12), land.SNOW, 4) + rod("M-11-29q11 6 22 0l3 12", RED.base, 3.5, 1.2)
-            + flat(oval(-5, -41, 1.5) + oval(4, -41, 1.5), NIGHT.shade) + flat("M-1-39l-11 3 11 1z", ORANGE.base)
-            + inked("M-21-46L0-61l21 15z", buildings.THATCH.base, 1.6) + at(24, 0, props.spear(), 0.9))
+    return (
+        shadow(22)
+        + solid(oval(0, -15, 19, 16), land.SNOW, 6)
+        + solid(oval(0, -39, 13, 12), land.SNOW, 4)
+        + rod("M-11-29q11 6 22 0l3 12", RED.base, 3.5, 1.2)
+        + flat(oval(-5, -41, 1.5) + oval(4, -41, 1.5), NIGHT.shade)
+        + flat("M-1-39l-11 3 11 1z", ORANGE.base)
+        + inked("M-21-46L0-61l21 15z", buildings.THATCH.base, 1.6)
+        + at(24, 0, props.spear(), 0.9)
+    )
 
 
 def snows():
@@ -106,15 +206,39 @@ def snows():
     scene = Scene("sg033", haze="#e9f0fb", haze_from=160)
     snowfield(scene, 84)
     land.mesa(scene, ((-220, 90), (40, 84), (150, 110), (60, 146), (-220, 170)), 56, land.SNOW, STONE)
-    land.roads(scene, ((230, 540, 34), (270, 420, 30), (390, 300, 32), (400, 190, 22), (356, 120, 14), (370, 82, 6)), tone=TRODDEN, verge=False)
-    scene.lay(flat(oval(-4, 0, 2.4, 3.4) + oval(4, -7, 2.4, 3.4), TRODDEN.shade), *smooth(((270, 420), (390, 300), (400, 190), (360, 126)), steps=6))
+    land.roads(
+        scene,
+        ((230, 540, 34), (270, 420, 30), (390, 300, 32), (400, 190, 22), (356, 120, 14), (370, 82, 6)),
+        tone=TRODDEN,
+        verge=False,
+    )
+    scene.lay(
+        flat(oval(-4, 0, 2.4, 3.4) + oval(4, -7, 2.4, 3.4), TRODDEN.shade),
+        *smooth(((270, 420), (390, 300), (400, 190), (360, 126)), steps=6),
+    )
     land.pond(scene, 700, 372, 130, 44, tone=ICE, shore=WHITE, bank=land.SNOW.shade)
-    scene.paint(stroke("M640 372l30 8 16-10 34 14m-34-14l6-14", WHITE, 1.6), inked(oval(740, 366, 15, 6), BLUE.base, 2, WHITE))
+    scene.paint(
+        stroke("M640 372l30 8 16-10 34 14m-34-14l6-14", WHITE, 1.6),
+        inked(oval(740, 366, 15, 6), BLUE.base, 2, WHITE),
+    )
     scene.put(buildings.house(84, land.SNOW, WOOD), (640, 196))
     scene.put(props.logs(), (716, 204, 0.8))
-    scene.paint(at(664, 116, props.smoke(scene.rng, STONE.light)))
-    scene.put(plants.fir, (-90, 136, 0.8), (-20, 122, 0.7), (70, 120, 0.6), (510, 116, 0.6), (556, 132, 0.75), (740, 140, 0.8), (800, 190, 1.1),
-              (860, 260, 1.3), (-110, 310, 1.4), (-30, 290, 1.15), (36, 268, 0.8), snow=land.SNOW)
+    scene.paint(at(664, 116, lights.smoke(scene.rng, STONE.light)))
+    scene.put(
+        plants.fir,
+        (-90, 136, 0.8),
+        (-20, 122, 0.7),
+        (70, 120, 0.6),
+        (510, 116, 0.6),
+        (556, 132, 0.75),
+        (740, 140, 0.8),
+        (800, 190, 1.1),
+        (860, 260, 1.3),
+        (-110, 310, 1.4),
+        (-30, 290, 1.15),
+        (36, 268, 0.8),
+        snow=land.SNOW,
+    )
     scene.put(_snowman(), (570, 244))
     scene.put(land.rock, (30, 400, 1.2), (480, 440), (200, 170, 0.7), tone=STONE, cap=land.SNOW)
     scene.put(animals.rabbit(), (110, 286, -1))
@@ -124,16 +248,32 @@ def snows():
 
 
 def _gate_tower():
-    base = solid("M-52 0l6-70h92l6 70z", land.CRAG, 10, at(-54, 0, stroke(buildings.masonry(108, 70), land.CRAG.shade, 1)))
-    return (shadow(58, 8) + base + at(0, -70, buildings.storey(72, 32, doorway=False)) + at(0, -100, buildings.roof(116, 26, NIGHT))
-            + solid("M-14-66h28v46l-14-8-14 8z", NIGHT, 3) + at(0, -38, props.flame(), 0.5))
+    base = solid(
+        "M-52 0l6-70h92l6 70z",
+        land.CRAG,
+        10,
+        at(-54, 0, stroke(buildings.masonry(108, 70), land.CRAG.shade, 1)),
+    )
+    return (
+        shadow(58, 8)
+        + base
+        + at(0, -70, buildings.storey(72, 32, doorway=False))
+        + at(0, -100, buildings.roof(116, 26, NIGHT))
+        + solid("M-14-66h28v46l-14-8-14 8z", NIGHT, 3)
+        + at(0, -38, lights.flame(), 0.5)
+    )
 
 
 def mountain_pass():
     """Signposts: marsh (406, 70), town (402, 440). The leader stands at (466, 334) or (316, 150)."""
     scene = Scene("sg040", haze="#f5dcc4", haze_from=90)
     land.countryside(scene, 44, SCRUB, 80, SCRUB.shade, "#d9a8a0", "#8a7f9c")
-    land.roads(scene, ((470, 540, 58), (440, 400, 54), (400, 270, 52), (412, 140, 44), (440, 80, 26), (460, 46, 8)), yards=((390, 270, 220, 74),), tone=DUST)
+    land.roads(
+        scene,
+        ((470, 540, 58), (440, 400, 54), (400, 270, 52), (412, 140, 44), (440, 80, 26), (460, 46, 8)),
+        yards=((390, 270, 220, 74),),
+        tone=DUST,
+    )
     plants.meadow_dressing(scene, 140, SCRUB, 3)
     scene.scatter(land.pebble, 14, 150)
     scene.lay(buildings.rampart(420, 58), (-170, 126), (560, 126))
@@ -141,8 +281,8 @@ def mountain_pass():
     land.mesa(scene, ((-220, 40), (-20, 50), (70, 100), (20, 160), (-60, 220), (-220, 270)), 96, SCRUB)
     land.mesa(scene, ((760, 60), (940, 30), (940, 270), (800, 216), (712, 130)), 96, SCRUB)
     scene.put(plants.pine, (-20, 130, 0.9), (790, 150, -0.95), (-110, 200))
-    scene.put(props.banner(NIGHT, at(18, -64, props.flame(), 0.55)), (130, 190), (650, 190))
-    scene.put(props.brazier(), (200, 176), (606, 176))
+    scene.put(props.banner(NIGHT, at(18, -64, lights.flame(), 0.55)), (130, 190), (650, 190))
+    scene.put(lights.brazier(), (200, 176), (606, 176))
     scene.put(props.barricade(), (150, 380, 1.15), (650, 390, 1.15), (240, 430, 1.15))
     scene.put(props.weapon_rack(), (104, 280))
     scene.put(props.stores(), (690, 290))
