@@ -50,7 +50,7 @@ def bamboo():
     plants.meadow_dressing(scene, 180, woods.MOSS, 3)
     scene.scatter(plants.fallen_leaf, 30, 190, colours=(plants.CANE.light, SAND.light))
     scene.row(
-        plants.bamboo, ((-160, 232), (100, 196), (360, 178), (620, 196), (880, 232)), 104, 1.1, 6, height=190
+        plants.bamboo, ((-160, 232), (100, 196), (360, 178), (620, 196), (880, 232)), 76, 1.1, 6, height=190
     )
     scene.put(lights.stone_lantern(), (130, 216, 0.9), (590, 216, 0.9))
     scene.put(animals.panda(), (690, 228, 0.8))

@@ -15,6 +15,7 @@ from ..kit.pen import (
     inked,
     mirrored,
     rod,
+    shadow,
     solid,
     spread,
     stroke,
@@ -107,6 +108,18 @@ def _tools():
     )
 
 
+def _grindstone():
+    stone = solid(oval(0, -34, 22), STONE, 6, stroke(oval(0, -34, 13), STONE.shade, 1.3))
+    trough = solid("M-30-22h60l-6 16h-48z", WOOD, 4)
+    return (
+        shadow(36)
+        + rod("M-22 0L0-34 22 0", WOOD.shade, 4)
+        + stone
+        + trough
+        + rod("M0-34l14-9h12", WOOD.light, 3)
+    )
+
+
 def forge():
     """The signpost stands at (200, 386) and the leader at (236, 288)."""
     scene = Scene("sg024", haze_from=0)
@@ -126,6 +139,8 @@ def forge():
         scene.lay(props.shield(tone), spot)
     scene.put(_furnace(), (478, 214))
     scene.put(props.logs(), (350, 214, 1.1))
+    scene.put(_grindstone(), (470, 420, 1.15))
+    scene.put(land.rock, (392, 226, 0.45), (376, 232, 0.35), tone=NIGHT)
     scene.put(props.anvil(), (600, 316, 1.45))
     scene.put(props.barrel(), (676, 304, 1.4))
     scene.put(lights.smoke, (676, 265, 0.9))

@@ -46,7 +46,7 @@ def meadow():
     flower_field(scene, 400, 140, 70, PLUM.light)
     plants.meadow_dressing(scene, 110)
     scene.row(plants.bamboo, ((200, 88), (260, 90), (320, 92)), 24, 0.45, 3)
-    scene.put(plants.bush, (690, 216), (-50, 200, 0.9), (330, 104, 0.6), (-130, 340), bloom=WHITE)
+    scene.put(plants.bush, (790, 218), (-50, 200, 0.9), (330, 104, 0.6), (-130, 340), bloom=WHITE)
     scene.put(plants.tree, (740, 206, 1.55), (-90, 190, 1.1), (-20, 130, 0.6), (850, 170, 0.9))
     scene.put(buildings.house(70, buildings.THATCH), (566, 128, 0.62))
     scene.put(props.haystack(), (626, 136, 0.6), (506, 126, 0.5))
