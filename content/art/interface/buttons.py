@@ -98,7 +98,7 @@ def arrow(width, height, state, left=False):
 def plaque(width, height, state):
     """The start menu's large buttons."""
     trim = PEWTER if state is State.DISABLED else GOLD
-    clouds = cloud(30, height - 16, 0.42, trim.light, 0.25) + cloud(width - 30, 17, 0.36, trim.light, 0.25)
+    clouds = cloud(30, height - 16, 0.42, trim.light, 0.12) + cloud(width - 30, 17, 0.36, trim.light, 0.12)
     return (
         key(width, height, state, radius=9, margin=2)
         + clouds

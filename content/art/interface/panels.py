@@ -1,22 +1,7 @@
 """What the screens are laid out on: panels, pop-ups, bars and banners."""
 
-from pen import (
-    box,
-    circle,
-    clipped,
-    cord,
-    faded,
-    fill,
-    glow,
-    graded,
-    inked,
-    inset,
-    line,
-    paired,
-    placed,
-    solid,
-)
-from picture import BLUE, GOLD, INK, JADE, NIGHT, ORANGE, PAPER, PLUM, RED, SAND, WOOD, Picture
+from pen import box, circle, clipped, cord, faded, fill, glow, graded, inked, inset, line, paired, solid
+from picture import GOLD, INK, JADE, NIGHT, PAPER, RED, SAND, WOOD, Picture
 
 from .materials import BLACK_LACQUER, RED_LACQUER, brass_corners, cloud, frame, fret_corners, peaks
 
@@ -91,12 +76,6 @@ def hand_scroll():
     roller = solid(box(29, 14, 12, 394, 5), WOOD, 3) + solid(box(20, 26, 30, 370, 6), RED_LACQUER, 7)
     roller += "".join(solid(box(19, y, 32, 9, 3), GOLD, 2) for y in (24, 389))
     roller += "".join(solid(circle(35, y, 8), JADE, 2.5) for y in (12, 408))
-    pennants = "".join(
-        placed(
-            inked("M-10 0H10V17L0 25L-10 17Z", tone.base, 1.6) + fill(circle(0, 10, 3.2), PAPER.light), x, 384
-        )
-        for x, tone in zip(range(300, 421, 30), (RED, ORANGE, JADE, BLUE, PLUM))
-    )
     return (
         fill(box(40, 38, 648, 362), INK, 0.3)
         + silk
@@ -104,8 +83,6 @@ def hand_scroll():
         + clipped(sheet, wash)
         + line(sheet, INK, 1.4)
         + paired(roller, 360)
-        + pennants
-        + cord("M286 384H434", GOLD.base, 1.6, 1.2)
     )
 
 
