@@ -14,6 +14,7 @@ from ..kit.pen import (
     halo,
     inked,
     mirrored,
+    oval,
     rod,
     shadow,
     solid,
