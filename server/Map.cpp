@@ -119,9 +119,9 @@ Reply signIn(Call& call) {
                                         : call.say(Say::signInCoins, reward.coins));
     const std::string note = (gems > 0 ? call.say(Say::signInGemsToday, gems) + "\n" : "") +
                              call.say(Say::signInDay, day, cycle.size());
-    constexpr int plainColour = 0;
+    constexpr int cyan = 2; // of the three colours, the one that reads best on the dark board
     return success(coins, 0, 0, 0, 0, 0, 0, 0, 0, gems, note, "", "",
-                   StringUtil::join(board, recordSeparator), day, plainColour);
+                   StringUtil::join(board, recordSeparator), day, cyan);
 }
 
 Reply payTip(Call& call) {
