@@ -1,0 +1,149 @@
+// The home's three bars: making them, showing and hiding them, and their buttons.
+#include "core/Anchors.h"
+#include "core/HostBridge.h"
+#include "core/Tables.h"
+#include "core/TextUtil.h"
+#include "home/ZvFoot.h"
+#include "home/ZvHead.h"
+#include "home/ZvMyHome.h"
+#include "home/ZvSideBar.h"
+
+namespace {
+
+bool isShownBy(Slot hidden) {
+    return ZvFunc::getGInt(hidden) == 0;
+}
+
+void flip(Slot hidden) {
+    ZvFunc::setGInt(hidden, isShownBy(hidden) ? 1 : 0);
+}
+
+int roomFor(const MenuItem& toggle) {
+    return static_cast<int>(toggle.width()) + 2;
+}
+
+} // namespace
+
+void ZvMyHome::createMenu00() {
+    Menu& menu = *(m_aMenu[0] = addMenu(*this, Depth::menu));
+    menu.setTag(firstMenuTag);
+    const auto addToggle = [&](const char* picture, int tag, Point corner) {
+        MenuItem* toggle = addButton(menu, {.pictures = {picture},
+                                            .tag = tag,
+                                            .anchor = corner,
+                                            .at = ZvFunc::getVisibleRect().at(corner),
+                                            .onPress = guard(&ZvMyHome::menuCallback00),
+                                            .depth = 6});
+        addLabel(*toggle, {.size = 22,
+                           .color = ZvFunc::getMainColor(),
+                           .anchor = Anchor::right,
+                           .at = toggle->size().at(Anchor::right) - Point{3, 0}});
+        return toggle;
+    };
+    m_pBtnHead = addToggle("btn_head.png", headToggleTag, Anchor::topLeft);
+    m_pBtnFoot = addToggle("btn_foot.png", footToggleTag, Anchor::bottomLeft);
+}
+
+void ZvMyHome::menuCallback00(int tag) {
+    if (tag == footToggleTag) {
+        changeFootVisable();
+    } else {
+        changeHeadVisable();
+        changeSideBarVisable();
+    }
+}
+
+void ZvMyHome::showZvHead() {
+    auto head = make<ZvHead>("mg106.png");
+    head->setLeftSpace(roomFor(*m_pBtnHead));
+    head->setCallbackFunc(guard(&ZvMyHome::getMsgFromHeader));
+    m_pHead = addChild(std::move(head), Depth::bar);
+    setHeadVisableByGInt();
+}
+
+void ZvMyHome::showZvSideBar() {
+    auto side = make<ZvSideBar>("mg106.png");
+    side->setAlignY(Placement::centre);
+    side->setWinWidth(48);
+    side->setWinHeight(308);
+    side->setTopSpace(static_cast<int>(m_pBtnHead->height()));
+    side->setCallbackFunc(guard(&ZvMyHome::getMsgFromSideBar));
+    m_pSideBar = addChild(std::move(side), Depth::bar);
+    setSideBarVisableByGInt();
+}
+
+void ZvMyHome::showZvFoot() {
+    auto foot = make<ZvFoot>("mg109.png");
+    foot->setAlignY(Placement::rightOrBottom);
+    foot->setLeftSpace(roomFor(*m_pBtnFoot));
+    m_pFoot = addChild(std::move(foot), Depth::bar);
+    setFootVisableByGInt();
+}
+
+void ZvMyHome::setHeadVisableForce(bool shown) {
+    m_pHead->setVisible(shown);
+    captionOf(*m_pBtnHead).setText(withLineBreaks(shown ? Text::headBarHide : Text::headBarShow));
+}
+
+void ZvMyHome::setFootVisableForce(bool shown) {
+    m_pFoot->setVisible(shown);
+    captionOf(*m_pBtnFoot).setText(withLineBreaks(shown ? Text::footBarHide : Text::footBarShow));
+}
+
+void ZvMyHome::setSideBarVisableForce(bool shown) {
+    m_pSideBar->setVisible(shown);
+}
+
+void ZvMyHome::setHeadVisableByGInt() {
+    setHeadVisableForce(isShownBy(Slot::headHidden));
+}
+
+void ZvMyHome::setFootVisableByGInt() {
+    setFootVisableForce(isShownBy(Slot::footHidden));
+}
+
+void ZvMyHome::setSideBarVisableByGInt() {
+    setSideBarVisableForce(isShownBy(Slot::sideBarHidden));
+}
+
+void ZvMyHome::changeHeadVisable() {
+    flip(Slot::headHidden);
+    setHeadVisableByGInt();
+}
+
+void ZvMyHome::changeFootVisable() {
+    flip(Slot::footHidden);
+    setFootVisableByGInt();
+}
+
+void ZvMyHome::changeSideBarVisable() {
+    flip(Slot::sideBarHidden);
+    setSideBarVisableByGInt();
+}
+
+void ZvMyHome::showHF_Force(bool shown) {
+    setHeadVisableForce(shown);
+    setFootVisableForce(shown);
+    setSideBarVisableForce(false);
+}
+
+void ZvMyHome::showHFS_ByGInt() {
+    setHeadVisableByGInt();
+    setSideBarVisableByGInt();
+    setFootVisableByGInt();
+}
+
+void ZvMyHome::getMsgFromHeader(int tag) {
+    if (tag == ZvHead::levelUpTag)
+        showArmyLvUp();
+}
+
+void ZvMyHome::getMsgFromSideBar(int tag) {
+    switch (tag) {
+    case ZvSideBar::home: toGoHome(); break;
+    case ZvSideBar::infoCentre: showInfoCenter(); break;
+    case ZvSideBar::settings: showSetting(); break;
+    case ZvSideBar::share: ZvFunc::shareToSnsC(); break;
+    case ZvSideBar::help: ZvFunc::openUrlZV(ZvFunc::getDataEnv(Text::helpAddress)); break;
+    }
+}
