@@ -2,6 +2,7 @@
 
 #include "account/StartScene.h"
 #include "account/ZvCreateArmy.h"
+#include "home/ZvMyHome.h"
 #include "ui/Scenes.h"
 
 namespace desktop {
@@ -9,7 +10,7 @@ namespace desktop {
 void connectScenes() {
     Scenes::start = StartScene::scene;
     Scenes::createArmy = ZvCreateArmy::scene;
-    Scenes::home = engine::make<engine::Scene>;
+    Scenes::home = ZvMyHome::scene;
 }
 
 } // namespace desktop

@@ -159,11 +159,12 @@ void ZvMyHome::askPayTip() {
     const Resident& resident = *residentOfScene(m_nCurScene);
     const std::optional<Text> element = resident.tipElement;
     const int cost = m_nOfferNum1 = resident.tipCost;
-    openOffer({.cost = cost,
-               .text = element ? format(Text::tipOffer, *element, cost) : format(Text::tipOfferGrotto, cost),
-               .tooDear = element ? format(Text::tipTooDear, *element, cost) : format(Text::tipTooDearGrotto, cost),
-               .decline = Text::cancel,
-               .send = &ZvMyHome::getHttpPayTip});
+    openOffer(
+        {.cost = cost,
+         .text = element ? format(Text::tipOffer, *element, cost) : format(Text::tipOfferGrotto, cost),
+         .tooDear = element ? format(Text::tipTooDear, *element, cost) : format(Text::tipTooDearGrotto, cost),
+         .decline = Text::cancel,
+         .send = &ZvMyHome::getHttpPayTip});
 }
 
 void ZvMyHome::getHttpPayTip() {

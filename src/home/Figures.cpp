@@ -24,7 +24,8 @@ enum : int { closedScenes = 2, firstBoss = 3 };
 /// The row of the role table, or 0.
 int rowOfRoleCode(int code) {
     if (code == RoleCode::leader || code == RoleCode::keeper)
-        return shZvEvn.getIntegerForKey(code == RoleCode::leader ? EnvKey::firstRoleId : EnvKey::secondRoleId);
+        return shZvEvn.getIntegerForKey(code == RoleCode::leader ? EnvKey::firstRoleId
+                                                                 : EnvKey::secondRoleId);
     if (code <= 0)
         return saturate(-std::int64_t{code});
     const ZvRoleData* role = recordAt(G_aRoleData, code - 1);
@@ -118,19 +119,20 @@ void ZvMyHome::getHttpSceneRoleList(int scene) {
             handler(reply);
         });
     };
-    sendRequest({.name = "zv_sh_scenerole",
-                 .path = Text::pathScene,
-                 .line = RequestLine::sessionHead().add(Slot::languageCode, scene, TextSlot::deviceSerial,
-                                                        ZvFunc::getMaxLvInTeam(G_aRoleData), ZvFunc::G_nFmMode, "e"),
-                 .onSuccess = ifStillHere(guard(&ZvMyHome::onHttpRequestCompletedSceneRoleList)),
-                 .onFailed = ifStillHere([this](const ReplyLine&) {
-                     m_nNetState = sceneRequestFailed;
-                     openNotice(Text::serverUnreachable, NoticeInk::blue);
-                 }),
-                 .onRelogin = hold([this] {
-                     p_hideInfo();
-                     toRelogin();
-                 })});
+    sendRequest(
+        {.name = "zv_sh_scenerole",
+         .path = Text::pathScene,
+         .line = RequestLine::sessionHead().add(Slot::languageCode, scene, TextSlot::deviceSerial,
+                                                ZvFunc::getMaxLvInTeam(G_aRoleData), ZvFunc::G_nFmMode, "e"),
+         .onSuccess = ifStillHere(guard(&ZvMyHome::onHttpRequestCompletedSceneRoleList)),
+         .onFailed = ifStillHere([this](const ReplyLine&) {
+             m_nNetState = sceneRequestFailed;
+             openNotice(Text::serverUnreachable, NoticeInk::blue);
+         }),
+         .onRelogin = hold([this] {
+             p_hideInfo();
+             toRelogin();
+         })});
 }
 
 void ZvMyHome::onHttpRequestCompletedSceneRoleList(const ReplyLine& reply) {

@@ -1,4 +1,10 @@
 // The screens that the home opens over the map, and what it does when they close.
+#include "account/ZvInfoRank.h"
+#include "account/ZvInfoSceneV2.h"
+#include "account/ZvMyInfoSceneV2.h"
+#include "account/ZvSetSceneV2.h"
+#include "account/ZvSign.h"
+#include "account/ZvUserMsg.h"
 #include "home/ZvMyHome.h"
 
 void ZvMyHome::openPanel(std::shared_ptr<Panel> panel, int depth, TagHandler onClose) {
@@ -51,11 +57,12 @@ void ZvMyHome::showShopCallback(int tag) {
 }
 
 void ZvMyHome::showInfoCenter() {
-    // openPanel(make<ZvInfoSceneV2>("mg111.png"), Depth::messages);
+    openPanel(make<ZvInfoSceneV2>("mg111.png"), Depth::messages);
 }
 
 void ZvMyHome::showInfoMySelf() {
-    // openPanel(make<ZvMyInfoSceneV2>("mg113.png"), Depth::messages, guard(&ZvMyHome::popShowInfoMySelfCallBack));
+    openPanel(make<ZvMyInfoSceneV2>("mg113.png"), Depth::messages,
+              guard(&ZvMyHome::popShowInfoMySelfCallBack));
 }
 
 void ZvMyHome::popShowInfoMySelfCallBack(int tag) {
@@ -65,20 +72,20 @@ void ZvMyHome::popShowInfoMySelfCallBack(int tag) {
 }
 
 void ZvMyHome::showInfoRank() {
-    // openPanel(make<ZvInfoRank>("mg104.png"), Depth::panel);
+    openPanel(make<ZvInfoRank>("mg104.png"), Depth::panel);
 }
 
 void ZvMyHome::showSetting() {
-    // openPanel(make<ZvSetSceneV2>(), Depth::form);
+    openPanel(make<ZvSetSceneV2>(), Depth::form);
 }
 
 void ZvMyHome::showInputUserMsg() {
     if (m_bUserMsgSent)
         return;
-    // auto writer = make<ZvUserMsg>();
-    // writer->setTitleNo(Text::writeMessage);
-    // writer->setUseFlag(0);
-    // openPanel(std::move(writer), Depth::form, guard(&ZvMyHome::popshowInputUserMsgCallBack));
+    auto writer = make<ZvUserMsg>();
+    writer->setTitleNo(Text::writeMessage);
+    writer->setUseFlag(ZvUserMsg::Use::write);
+    openPanel(std::move(writer), Depth::form, guard(&ZvMyHome::popshowInputUserMsgCallBack));
 }
 
 void ZvMyHome::popshowInputUserMsgCallBack(int tag) {
@@ -88,5 +95,5 @@ void ZvMyHome::popshowInputUserMsgCallBack(int tag) {
 }
 
 void ZvMyHome::showSignResult() {
-    // openPanel(make<ZvSign>(), Depth::signIn);
+    openPanel(make<ZvSign>(), Depth::signIn);
 }

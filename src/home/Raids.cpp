@@ -80,9 +80,9 @@ void ZvMyHome::prepChuanSong() {
     m_nNetState = 0;
     exchangeShowing({.name = "zv_sh_precs",
                      .path = Text::pathTeleport,
-                     .line = RequestLine::languageHead().add(m_nChuanSongType, m_nOfferNum2, m_nOfferNum1,
-                                                             m_strTargetArmyId, TextSlot::sessionId,
-                                                             TextSlot::deviceSerial, m_strTargetText, G_nFmMode, "e"),
+                     .line = RequestLine::languageHead().add(
+                         m_nChuanSongType, m_nOfferNum2, m_nOfferNum1, m_strTargetArmyId, TextSlot::sessionId,
+                         TextSlot::deviceSerial, m_strTargetText, G_nFmMode, "e"),
                      .minFields = TeleportField::count,
                      .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedPreChuanSong)},
                     &ZvMyHome::showRaidFailure, Text::dataUnavailable);
@@ -153,12 +153,13 @@ void ZvMyHome::pickMoneyFromEnemy() {
 void ZvMyHome::toPickThing(int kind, int amount) {
     coverMap();
     // The server tells a pick from a tip by the path alone.
-    exchangeShowing({.name = "zv_sh_paytip",
-                     .path = Text::pathPick,
-                     .line = RequestLine::languageHead().add(TextSlot::targetArmyId, m_nCurScene, TextSlot::sessionId,
-                                                             TextSlot::deviceSerial, kind, amount, G_nFmMode, "e"),
-                     .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedPickThing)},
-                    &ZvMyHome::showPickResult);
+    exchangeShowing(
+        {.name = "zv_sh_paytip",
+         .path = Text::pathPick,
+         .line = RequestLine::languageHead().add(TextSlot::targetArmyId, m_nCurScene, TextSlot::sessionId,
+                                                 TextSlot::deviceSerial, kind, amount, G_nFmMode, "e"),
+         .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedPickThing)},
+        &ZvMyHome::showPickResult);
 }
 
 void ZvMyHome::onHttpRequestCompletedPickThing(const ReplyLine& reply) {

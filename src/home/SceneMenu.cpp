@@ -12,8 +12,8 @@ namespace {
 void addEntryCaption(MenuItem& item, const SceneEntry::Caption& caption, int sceneFontSize) {
     using Name = SceneEntry::Caption::Name;
     const int size = sceneFontSize - caption.smaller;
-    Label* label =
-        addCaption(item, {.text = caption.text, .size = size, .color = caption.color, .offset = caption.offset});
+    Label* label = addCaption(
+        item, {.text = caption.text, .size = size, .color = caption.color, .offset = caption.offset});
     label->setVisible(caption.visible);
     if (caption.name == Name::none)
         return;

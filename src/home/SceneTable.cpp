@@ -12,7 +12,8 @@ constexpr SceneAction to(int scene) {
     return {Kind::move, scene};
 }
 
-SceneEntry signpost(int tag, Point anchor, Point offset, Caption caption, SceneAction action, float scale = 1) {
+SceneEntry signpost(int tag, Point anchor, Point offset, Caption caption, SceneAction action,
+                    float scale = 1) {
     return {tag, buttonPictures("lubiao"), anchor, offset, caption, scale, action};
 }
 
@@ -76,13 +77,14 @@ SceneLayout inTown(int picture, Point signpostAt) {
 SceneLayout hill(int down, int up) {
     return {.picture = 5,
             .entries = {signpost(9001, centre, {355, -297}, {Text::signCamp}, to(down), 0.7f),
-             signpost(9002, centre, {378, -136}, {Text::signPortals}, to(up), 0.7f)},
+                        signpost(9002, centre, {378, -136}, {Text::signPortals}, to(up), 0.7f)},
             .figureScale = 0.75f};
 }
 
 SceneLayout portals(int down, std::optional<SceneEntry> more = {}) {
     const auto tent = [](int type, Point offset, float scale) -> SceneEntry {
-        return {9001 + type, object("tet01"), centre, offset, Caption{Text::signTeleportTent}, scale, {Kind::teleport, type}};
+        return {9001 + type, object("tet01"),       centre, offset, Caption{Text::signTeleportTent},
+                scale,       {Kind::teleport, type}};
     };
     SceneLayout layout{12,
                        {signpost(9001, bottom, {278, -400}, {Text::signHill}, to(down)),

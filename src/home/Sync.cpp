@@ -43,7 +43,8 @@ RequestLine syncLine() {
     return RequestLine::sessionHead()
         .add(G_lnTotalExp, G_S_lnMaxExp, Slot::languageCode, Slot::policyAgreed, "", "")
         .add(reportsPhone ? getGString(TextSlot::phoneInfo) : "", TextSlot::deviceSerial)
-        .add(G_getOreNum(0) == -1 ? 1 : 0, hasEquipment ? 0 : 1, hasEquipment ? -1 : equipmentOfMode, G_nFmMode);
+        .add(G_getOreNum(0) == -1 ? 1 : 0, hasEquipment ? 0 : 1, hasEquipment ? -1 : equipmentOfMode,
+             G_nFmMode);
 }
 
 /// Everything that comes before the saved table.
@@ -78,7 +79,8 @@ void ZvMyHome::doSync() {
 
 void ZvMyHome::getHttpArmySync() {
     m_nNetState = 0;
-    if (getGInt(Slot::loginState) == LoginState::toReport && shZvEvn.getStringForKey(EnvKey::armyName).empty())
+    if (getGInt(Slot::loginState) == LoginState::toReport &&
+        shZvEvn.getStringForKey(EnvKey::armyName).empty())
         setGInt(Slot::loginState, LoginState::noArmy);
     exchange({.name = "zv_sh_armysync",
               .path = Text::pathSync,
@@ -118,8 +120,10 @@ void ZvMyHome::failSync(int state, Text text) {
 }
 
 void ZvMyHome::showSyncResult(const Wording& text) {
-    openDialog(
-        {.text = text, .fontSize = 26, .margins = {35, 25}, .onAnswer = guard(&ZvMyHome::popButtonCallbackSync)});
+    openDialog({.text = text,
+                .fontSize = 26,
+                .margins = {35, 25},
+                .onAnswer = guard(&ZvMyHome::popButtonCallbackSync)});
 }
 
 void ZvMyHome::popButtonCallbackSync() {

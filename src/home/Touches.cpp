@@ -10,8 +10,9 @@ namespace {
 
 /// The first visible figure at the point, or -1.
 int figureAt(std::span<PlayerV2* const> figures, Point point) {
-    const auto found = std::ranges::find_if(
-        figures, [point](const PlayerV2* figure) { return figure && figure->isVisible() && figure->hits(point); });
+    const auto found = std::ranges::find_if(figures, [point](const PlayerV2* figure) {
+        return figure && figure->isVisible() && figure->hits(point);
+    });
     return found == figures.end() ? -1 : static_cast<int>(found - figures.begin());
 }
 

@@ -19,7 +19,8 @@ void ZvBtnList::onEnter() {
 void ZvBtnList::placeBackground() {
     Sprite& background = *m_pSpriteBackGround;
     if (background.width() > 0)
-        background.setScale({m_nWinWidth / background.width() - 0.05f, m_nWinHeight / background.height() + 0.05f});
+        background.setScale(
+            {m_nWinWidth / background.width() - 0.05f, m_nWinHeight / background.height() + 0.05f});
     m_nWinWidth = static_cast<int>(background.boundingBox().size.width);
     m_nWinHeight = static_cast<int>(background.boundingBox().size.height);
 
@@ -40,12 +41,13 @@ void ZvBtnList::createMenu() {
 
     m_pMenu = addMenu(*this, 3);
     for (int i = 0; i < count; ++i) {
-        MenuItem* button = addButton(*m_pMenu, {.pictures = {"listbtn_p.png", "listbtn.png", "listbtn_d.png"},
-                                                .tag = service + i,
-                                                .anchor = Anchor::top,
-                                                .caption = {{.text = captions[i], .size = 22, .color = Ink::red}},
-                                                .onPress = guard(&ZvBtnList::sendMsgToParent),
-                                                .depth = 6});
+        MenuItem* button =
+            addButton(*m_pMenu, {.pictures = {"listbtn_p.png", "listbtn.png", "listbtn_d.png"},
+                                 .tag = service + i,
+                                 .anchor = Anchor::top,
+                                 .caption = {{.text = captions[i], .size = 22, .color = Ink::red}},
+                                 .onPress = guard(&ZvBtnList::sendMsgToParent),
+                                 .depth = 6});
         const int height = static_cast<int>(button->height());
         const int gap = (m_nWinHeight - count * height - 2 * margin) / (count - 1);
         button->setPosition(top - Point{0, margin + i * (gap + height)});

@@ -13,7 +13,9 @@ constexpr float iconRoom = 25;
 ZvFoot::ZvFoot(const std::string& picture) : ValueBar(picture) {
     for (int kind = 0; kind < oreKindCount; ++kind)
         m_items.push_back(
-            {addLabel(*this, {.text = Text::oreFirst + kind, .size = fontSize, .anchor = Anchor::bottomLeft, .depth = 1}),
+            {addLabel(
+                 *this,
+                 {.text = Text::oreFirst + kind, .size = fontSize, .anchor = Anchor::bottomLeft, .depth = 1}),
              addLabel(*this, {.size = fontSize, .color = valueColor, .anchor = Anchor::left, .depth = 2})});
 }
 

@@ -48,8 +48,8 @@ void ZvHead::layOut() {
 }
 
 Label* ZvHead::addName(Text title, Point at, Color color) {
-    const Label* label =
-        addLabel(*this, {.text = title, .size = nameSize - 2, .anchor = Anchor::topLeft, .at = at, .depth = 2});
+    const Label* label = addLabel(
+        *this, {.text = title, .size = nameSize - 2, .anchor = Anchor::topLeft, .at = at, .depth = 2});
     addFrameBehind(*label);
     return addLabel(*this, {.size = nameSize,
                             .color = color,
@@ -59,12 +59,13 @@ Label* ZvHead::addName(Text title, Point at, Color color) {
 }
 
 Sprite* ZvHead::addFrameBehind(const Label& title) {
-    return addSprite(*this,
-                     {.picture = "frmtitleh.png", .at = title.boundingBox().centre(), .scale = 0.7f, .depth = 1});
+    return addSprite(
+        *this, {.picture = "frmtitleh.png", .at = title.boundingBox().centre(), .scale = 0.7f, .depth = 1});
 }
 
 void ZvHead::setTtfPos() {
-    const int columnWidth = static_cast<int>(ZvFunc::getVisibleRect().size.width - firstColumnX) / columnCount;
+    const int columnWidth =
+        static_cast<int>(ZvFunc::getVisibleRect().size.width - firstColumnX) / columnCount;
     const float rowHeight = m_items.front().title->height() + 2;
     for (int i = 0; i < itemCount; ++i) {
         const Item& item = m_items[i];
@@ -95,7 +96,8 @@ void ZvHead::resetInfo(HeadItem item) {
     case armyName: showName(m_pArmyName, EnvKey::armyName); break;
     case homeName: showName(m_pHomeName, EnvKey::homeName); break;
     default:
-        for (const HeadItem each : {armyName, homeName, money, heads, diamonds, armyLevel, roleCount, vipDate})
+        for (const HeadItem each :
+             {armyName, homeName, money, heads, diamonds, armyLevel, roleCount, vipDate})
             resetInfo(each);
     }
 }

@@ -79,7 +79,8 @@ void ZvMyHome::openDialog(Dialog dialog) {
 }
 
 void ZvMyHome::openNotice(const Wording& text, Color color, int buttonTag) {
-    openDialog({.picture = PopUpPicture::big, .text = text, .color = color, .buttons = {{Text::close, buttonTag}}});
+    openDialog(
+        {.picture = PopUpPicture::big, .text = text, .color = color, .buttons = {{Text::close, buttonTag}}});
 }
 
 void ZvMyHome::showInFoMsg(Text text) {

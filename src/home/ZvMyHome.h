@@ -26,9 +26,9 @@ class ZvMyHome : public Layer, public HomeLink {
 public:
     /// The depths of the home's children.
     struct Depth {
-        static constexpr int background = 2, menu = 3, figure = 6, bar = 10, dialog = 10, form = 10, panel = 11,
-                             signIn = 12, effect = 20, offer = 30, messages = 30, battle = 30, notice = 119,
-                             relogin = 120;
+        static constexpr int background = 2, menu = 3, figure = 6, bar = 10, dialog = 10, form = 10,
+                             panel = 11, signIn = 12, effect = 20, offer = 30, messages = 30, battle = 30,
+                             notice = 119, relogin = 120;
     };
     static constexpr int roleSlotCount = 3;
     static constexpr int firstRoleTag = 4000; ///< plus the slot
@@ -251,7 +251,8 @@ private:
     void openNoOffer(const Wording& reason);
     void openResult(const Wording& text);
     /// An exchange that hands `show` the server's refusal, or the text for a failure.
-    void exchangeShowing(Request request, void (ZvMyHome::*show)(const Wording&), Text failure = Text::noAnswer);
+    void exchangeShowing(Request request, void (ZvMyHome::*show)(const Wording&),
+                         Text failure = Text::noAnswer);
     void setMoney(int money);
     void signIn();
     void onHttpRequestCompletedSignIn(const ReplyLine& reply);

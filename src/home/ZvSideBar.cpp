@@ -48,7 +48,8 @@ void ZvSideBar::layOut() {
 Point ZvSideBar::placeBackground() {
     Sprite& background = *m_pSpriteBackGround;
     if (background.width() > 0)
-        background.setScale({m_nWinWidth / background.width() - 0.05f, m_nWinHeight / background.height() + 0.1f});
+        background.setScale(
+            {m_nWinWidth / background.width() - 0.05f, m_nWinHeight / background.height() + 0.1f});
     if (m_nAlignX == Placement::centre)
         return {};
 
@@ -69,8 +70,10 @@ Point ZvSideBar::placeBackground() {
 
 void ZvSideBar::addToggle(const std::string& stem, bool on, void (*switchTo)(bool)) {
     constexpr int onIndex = 0, offIndex = 1;
-    auto* toggle = m_pMenu->addChild(
-        make<engine::MenuItemToggle>(std::vector{toggleFace(stem + "on"), toggleFace(stem + "off")}, TagHandler()), 3);
+    auto* toggle =
+        m_pMenu->addChild(make<engine::MenuItemToggle>(
+                              std::vector{toggleFace(stem + "on"), toggleFace(stem + "off")}, TagHandler()),
+                          3);
     toggle->setSelectedIndex(on ? onIndex : offIndex);
     toggle->setHandler([toggle, switchTo](int) { switchTo(toggle->selectedIndex() == onIndex); });
 }
