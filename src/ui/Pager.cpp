@@ -21,7 +21,7 @@ Pager::Pager(Description description) : m_description(std::move(description)), m
     m_pBtnPre = addButton(*m_pMenu, {.pictures = Buttons::previous,
                                      .tag = m_description.tags.previous,
                                      .anchor = Anchor::right,
-                                     .onPress = [this](int) { m_description.onTurn(m_page - 1); }});
+                                     .onPress = [this](int) { m_description.onTurn(std::max(m_page - 1, 1)); }});
     setPageNoInfo();
 }
 
@@ -48,7 +48,7 @@ Size Pager::roomBefore(Point start) const {
 
 void Pager::setPageNoInfo() {
     m_pBtnNext->setEnabled(m_pMenu->isEnabled() && m_page < pageCount());
-    m_pBtnPre->setEnabled(m_pMenu->isEnabled() && m_page > 1);
+    m_pBtnPre->setEnabled(m_pMenu->isEnabled() && (m_description.retries ? m_page != 1 : m_page > 1));
     if (m_total >= 1)
         m_pLabelPage->setText(ZvFunc::format(Text::pageOf, m_page, pageCount()));
     else

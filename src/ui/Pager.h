@@ -25,6 +25,8 @@ public:
         int fontSize = 18;
         Color color = Ink::white;
         bool blankWhenEmpty = false; ///< in place of "0/0"
+        /// Before any page has arrived, the previous button asks for the first one again.
+        bool retries = false;
         std::function<void(int page)> onTurn;
     };
 

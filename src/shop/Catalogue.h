@@ -1,0 +1,30 @@
+// The list exchange of the three shops whose offers the server sends a page at a time.
+#pragma once
+
+#include "core/Request.h"
+#include "core/StringUtil.h"
+
+namespace Catalogue {
+
+enum Field { total = 3, offers = 4 };
+/// In a purchase reply: what was bought, for the status line.
+inline constexpr int boughtField = 3;
+
+Request request(std::string name, Text path, int page, bool forDiamonds);
+
+/// The page's offers, up to the first that does not parse.
+template <class Offer>
+std::vector<Offer> readOffers(const ReplyLine& reply) {
+    std::vector<Offer> page;
+    if (reply.number(total) < 1)
+        return page;
+    for (const std::string& text : StringUtil::split(reply.text(offers), '#')) {
+        Offer offer;
+        if (offer.readSaveDataFromString(text) < 0)
+            break;
+        page.push_back(std::move(offer));
+    }
+    return page;
+}
+
+} // namespace Catalogue
