@@ -87,6 +87,7 @@ void ZvInfoRank::createMenu() {
     }
     m_pPager = addChild(make<Pager>(Pager::Description{.at = rightTop(-15, -15),
                                                        .perPage = perPage,
+                                                       .retries = true,
                                                        .onTurn = guard(&ZvInfoRank::getDataListFromNet)}),
                         contentDepth);
 }

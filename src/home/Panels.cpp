@@ -6,6 +6,9 @@
 #include "account/ZvSign.h"
 #include "account/ZvUserMsg.h"
 #include "home/ZvMyHome.h"
+#include "shop/ToolShops.h"
+#include "shop/ZvEquShopV2.h"
+#include "shop/ZvOreShopV2.h"
 
 void ZvMyHome::openPanel(std::shared_ptr<Panel> panel, int depth, TagHandler onClose) {
     coverMap();
@@ -31,19 +34,19 @@ void ZvMyHome::openShop(std::shared_ptr<Panel> shop) {
 }
 
 void ZvMyHome::showToolShop() {
-    // openShop(make<ZvToolShopV2>("mg113.png"));
+    openShop(make<ZvToolShopV2>("mg113.png"));
 }
 
 void ZvMyHome::showOreShop() {
-    // openShop(make<ZvOreShopV2>("mg113.png"));
+    openShop(make<ZvOreShopV2>("mg113.png"));
 }
 
 void ZvMyHome::showKamiShop() {
-    // openShop(make<ZvShopV2>("mg113.png"));
+    openShop(make<ZvShopV2>("mg113.png"));
 }
 
 void ZvMyHome::showEquShop() {
-    // openShop(make<ZvEquShopV2>("mg113.png"));
+    openShop(make<ZvEquShopV2>("mg113.png"));
 }
 
 void ZvMyHome::showShopCallback(int tag) {

@@ -9,5 +9,7 @@ Request Catalogue::request(std::string name, Text path, int page, bool forDiamon
                                                    ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode,
                                                    TextSlot::deviceSerial, ZvFunc::G_nFmMode),
             .minFields = total + 1,
-            .isComplete = [](const ReplyLine& reply) { return reply.number(total) < 1 || reply.size() > offers; }};
+            .isComplete = [](const ReplyLine& reply) {
+                return reply.number(total) < 1 || reply.size() > offers;
+            }};
 }

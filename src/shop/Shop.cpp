@@ -66,7 +66,8 @@ void Shop::createPlayerList2() {
                                                     .onPress = guard(&Shop::buttonList2Callback),
                                                     .enabled = false});
         const Point step = button->size().at(Anchor::topRight) + layout.cardGap;
-        button->setPosition(leftTop(step.x * (i % cardsInRow), -step.y * (i / cardsInRow)) + layout.firstCard);
+        button->setPosition(leftTop(step.x * (i % cardsInRow), -step.y * (i / cardsInRow)) +
+                            layout.firstCard);
         m_pListBtn.emplace_back(*button, m_description.card);
     }
 }
@@ -116,7 +117,7 @@ void Shop::getDataListFromNet(int page) {
 }
 
 void Shop::setPlayerList2() {
-    for (int index = 0; OfferCard& card : m_pListBtn)
+    for (int index = 0; OfferCard & card : m_pListBtn)
         card.show(faceOf(index++));
     finishWith({});
 }

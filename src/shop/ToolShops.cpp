@@ -6,7 +6,8 @@
 #include "shop/Catalogue.h"
 
 ZvShopV2::ZvShopV2(std::string picture)
-    : ToolSeller(std::move(picture), {.title = Text::buildingShrine, .sheet = Sheet::tools, .currency = diamonds},
+    : ToolSeller(std::move(picture),
+                 {.title = Text::buildingShrine, .sheet = Sheet::tools, .currency = diamonds},
                  {.goods = GoodsKind::kami,
                   .listName = "zv_sh_kamilist",
                   .listPath = Text::pathKamiList,
@@ -64,13 +65,13 @@ void ToolSeller::choose(int index, ZvInputNum& dialog) {
 Request ToolSeller::purchaseRequest() const {
     return {.name = m_trade.buyName,
             .path = m_trade.buyPath,
-            .line = RequestLine::sessionHead().add(TextSlot::offerId, ZvFunc::getTotalExpFromKey(),
-                                                   ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode,
-                                                   Slot::buyQuantity, TextSlot::deviceSerial, ZvFunc::G_nFmMode),
+            .line = RequestLine::sessionHead().add(
+                TextSlot::offerId, ZvFunc::getTotalExpFromKey(), ZvFunc::getMaxDiffExpFromKey(),
+                Slot::languageCode, Slot::buyQuantity, TextSlot::deviceSerial, ZvFunc::G_nFmMode),
             .minFields = 5};
 }
 
 void ToolSeller::receive(const ReplyLine& reply) {
-    finishWith(
-        ZvFunc::format(m_trade.bought, reply.text(Catalogue::boughtField), ZvFunc::getGInt(Slot::buyQuantity)));
+    finishWith(ZvFunc::format(m_trade.bought, reply.text(Catalogue::boughtField),
+                              ZvFunc::getGInt(Slot::buyQuantity)));
 }

@@ -13,17 +13,18 @@ constexpr int itemIdsField = 5;
 } // namespace
 
 ZvEquShopV2::ZvEquShopV2(std::string picture)
-    : Shop(std::move(picture), {.title = Text::buildingForge,
-                                .sheet = Sheet::equipment,
-                                .currency = money,
-                                .card = {.pictures = {"rolelongbtnb.png", "rolelongbtnp.png", "rolelongbtnd.png"},
-                                         .nameSize = 19,
-                                         .nameColor = {255, 204, 51},
-                                         .priceSize = 19,
-                                         .priceDrop = 35,
-                                         .commentSize = 15,
-                                         .pictureScale = 0.9f,
-                                         .picture = {Anchor::top, {0, -30}}}}) {}
+    : Shop(std::move(picture),
+           {.title = Text::buildingForge,
+            .sheet = Sheet::equipment,
+            .currency = money,
+            .card = {.pictures = {"rolelongbtnb.png", "rolelongbtnp.png", "rolelongbtnd.png"},
+                     .nameSize = 19,
+                     .nameColor = {255, 204, 51},
+                     .priceSize = 19,
+                     .priceDrop = 35,
+                     .commentSize = 15,
+                     .pictureScale = 0.9f,
+                     .picture = {Anchor::top, {0, -30}}}}) {}
 
 Request ZvEquShopV2::listRequest(int page) const {
     return Catalogue::request("zv_sh_equlist", Text::pathEquipmentList, page, false);
@@ -60,9 +61,10 @@ void ZvEquShopV2::choose(int index, ZvInputNum& dialog) {
 Request ZvEquShopV2::purchaseRequest() const {
     return {.name = "zv_sh_buyequ",
             .path = Text::pathEquipmentBuy,
-            .line = RequestLine::sessionHead().add(TextSlot::offerId, Slot::offerLevel, ZvFunc::getTotalExpFromKey(),
-                                                   ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode,
-                                                   Slot::buyQuantity, TextSlot::deviceSerial, ZvFunc::G_nFmMode),
+            .line = RequestLine::sessionHead().add(
+                TextSlot::offerId, Slot::offerLevel, ZvFunc::getTotalExpFromKey(),
+                ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode, Slot::buyQuantity, TextSlot::deviceSerial,
+                ZvFunc::G_nFmMode),
             .minFields = itemIdsField + 1};
 }
 

@@ -1,5 +1,5 @@
-// The forge. What it sells joins the army's equipment at once, under the identifiers that the server sends. If
-// those do not fit the purchase it fetches all the equipment anew, and if that fails too it closes with
+// The forge. What it sells joins the army's equipment at once, under the identifiers that the server sends.
+// If those do not fit the purchase it fetches all the equipment anew, and if that fails too it closes with
 // Tag::failed, since the army's lists can no longer be trusted.
 #pragma once
 

@@ -43,8 +43,9 @@ void ZvOreShopV2::build() {
 Request ZvOreShopV2::listRequest(int) const {
     return {.name = "zv_sh_orelist",
             .path = Text::pathOreList,
-            .line = RequestLine::sessionHead().add(ZvFunc::getTotalExpFromKey(), ZvFunc::getMaxDiffExpFromKey(),
-                                                   Slot::languageCode, TextSlot::deviceSerial, ZvFunc::G_nFmMode),
+            .line =
+                RequestLine::sessionHead().add(ZvFunc::getTotalExpFromKey(), ZvFunc::getMaxDiffExpFromKey(),
+                                               Slot::languageCode, TextSlot::deviceSerial, ZvFunc::G_nFmMode),
             .minFields = pricesField + 1};
 }
 
@@ -83,9 +84,9 @@ void ZvOreShopV2::choose(int index, ZvInputNum& dialog) {
 Request ZvOreShopV2::purchaseRequest() const {
     return {.name = "zv_sh_orebuy",
             .path = Text::pathOreBuy,
-            .line = RequestLine::sessionHead().add(Slot::oreId, Slot::buyQuantity, ZvFunc::getTotalExpFromKey(),
-                                                   ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode,
-                                                   TextSlot::deviceSerial, ZvFunc::G_nFmMode),
+            .line = RequestLine::sessionHead().add(
+                Slot::oreId, Slot::buyQuantity, ZvFunc::getTotalExpFromKey(), ZvFunc::getMaxDiffExpFromKey(),
+                Slot::languageCode, TextSlot::deviceSerial, ZvFunc::G_nFmMode),
             .minFields = 3};
 }
 

@@ -1,5 +1,5 @@
-// The ore shop: one row of the five ores, of which the server sends only the prices. What it sells goes to the
-// ore counters and the home's foot bar.
+// The ore shop: one row of the five ores, of which the server sends only the prices. What it sells goes to
+// the ore counters and the home's foot bar.
 #pragma once
 
 #include "model/ZvOre.h"

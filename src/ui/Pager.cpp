@@ -18,10 +18,11 @@ Pager::Pager(Description description) : m_description(std::move(description)), m
                                     .color = m_description.color,
                                     .anchor = Anchor::right,
                                     .at = m_pBtnNext->boundingBox().at(Anchor::left) - Point{gap, 0}});
-    m_pBtnPre = addButton(*m_pMenu, {.pictures = Buttons::previous,
-                                     .tag = m_description.tags.previous,
-                                     .anchor = Anchor::right,
-                                     .onPress = [this](int) { m_description.onTurn(std::max(m_page - 1, 1)); }});
+    m_pBtnPre =
+        addButton(*m_pMenu, {.pictures = Buttons::previous,
+                             .tag = m_description.tags.previous,
+                             .anchor = Anchor::right,
+                             .onPress = [this](int) { m_description.onTurn(std::max(m_page - 1, 1)); }});
     setPageNoInfo();
 }
 
