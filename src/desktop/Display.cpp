@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Where there is no session bus, SDL's video start-up leaks the error that tells it so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace desktop {
 namespace {
 
