@@ -115,13 +115,14 @@ CREATE TABLE messages (
 ) STRICT;
 )";
 
-/// A column for each of a role's values, named and ordered as in its record.
+/// A column for each of a role's values, named and ordered as in its record. The table keeps its row ids:
+/// without them, SQLite 3.40's check takes it for damaged, because its key is not its first columns.
 std::string roleTable() {
     std::string sql = "CREATE TABLE roles (";
     for (const std::string_view key : keyNames(RoleKey{}))
         sql += std::string(key) + " INTEGER NOT NULL, ";
     return sql + "joined TEXT NOT NULL, skills TEXT NOT NULL, army INTEGER NOT NULL REFERENCES armies, "
-                 "PRIMARY KEY (army, m_nID)) STRICT, WITHOUT ROWID;"
+                 "PRIMARY KEY (army, m_nID)) STRICT;"
                  "CREATE INDEX roles_by_team ON roles (army, m_nFightFlag, m_nLevel);";
 }
 

@@ -42,7 +42,7 @@ TEST(Programs, NameWhatTheyCannotUseInOneLine) {
     }
 }
 
-TEST(Programs, TheDriverAnswersEachLineAtOnceAndKeepsASecondGameOut) {
+TEST(Programs, TheDriverAnswersEachLineAtOnceAndKeepsASecondGameOutUntilItEnds) {
     const test::TempFolder home;
     Process first({driver, "--home", home.path(), "--seed", "7"});
     first.writeLine("wait");
@@ -51,6 +51,9 @@ TEST(Programs, TheDriverAnswersEachLineAtOnceAndKeepsASecondGameOut) {
     const Process::Result result = first.finish();
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.output, "");
+
+    const Process::Result again = Process({driver, "--home", home.path()}).finish();
+    EXPECT_EQ(again.status, 0) << again.errors;
 }
 
 } // namespace
