@@ -46,9 +46,13 @@ Point Panel::centreFor(Size picture) const {
 void Panel::closeZv(int tag) {
     if (std::exchange(m_closed, true))
         return;
+    tellOwner(tag);
+    removeFromParent();
+}
+
+void Panel::tellOwner(int tag) const {
     if (m_onClose)
         m_onClose(tag);
-    removeFromParent();
 }
 
 void Panel::backKeyPressed() {

@@ -63,6 +63,10 @@ protected:
     /// Closes with Tag::closed, unless the menus are off or a dialog is open.
     void backKeyPressed() override;
 
+    bool hasClosed() const { return m_closed; }
+    /// For news that arrives after the panel has closed.
+    void tellOwner(int tag) const;
+
     /// The home that the panel was opened in, also after the panel has closed.
     HomeLink& home() const;
     /// Sends the request, and has the home show its relogin dialog if the login has ended.
