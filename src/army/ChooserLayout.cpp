@@ -1,0 +1,198 @@
+// How the equipment chooser looks: the chosen item and its values above, a page of the army's items below.
+#include "army/ZvMyEquList.h"
+#include "core/Format.h"
+#include "model/Lists.h"
+
+using UseState = ZvEquIndex::UseState;
+
+namespace {
+
+constexpr int labelSize = 22;
+constexpr int buttonSize = 18;
+constexpr int contentDepth = 3;
+constexpr int rowsDepth = 7;
+constexpr float margin = 5;
+
+namespace CardTag {
+enum { name = 9901, level, state, picture = 9909 };
+}
+
+struct Value {
+    Text name;
+    EquKey key;
+};
+
+/// Two columns, the left one first.
+constexpr Value values[] = {
+    {Text::chooserLeftFirst, EquKey::level},
+    {Text::chooserAttack, EquKey::attack},
+    {Text::chooserRangedAttack, EquKey::farAttack},
+    {Text::chooserMagicAttack, EquKey::ceAttack},
+    {Text::chooserSpeed, EquKey::speed},
+    {Text::chooserRightFirst, EquKey::exp},
+    {Text::chooserDefence, EquKey::defence},
+    {Text::chooserRangedDefence, EquKey::farDefence},
+    {Text::chooserMagicDefence, EquKey::ceDefence},
+    {Text::chooserLuck, EquKey::luck},
+};
+constexpr int valuesPerColumn = 5;
+constexpr Point valueStep{130, -27};
+constexpr float valueIndent = 50;
+
+void fillCard(MenuItem& card, const OwnedItem& item, float pictureScale) {
+    const float width = card.width() - 2 * margin;
+    addSpriteIfCached(card, {.picture = item.master.getEqPic(),
+                             .at = card.size().at(Anchor::centre).truncated(),
+                             .scale = pictureScale,
+                             .tag = CardTag::picture});
+    Label* name = addLabel(card, {.color = {255, 204, 51},
+                                  .anchor = Anchor::topLeft,
+                                  .at = {margin, card.height() - margin},
+                                  .tag = CardTag::name});
+    Label* level = addLabel(
+        card,
+        {.anchor = Anchor::topRight, .at = {margin + width, card.height() - margin}, .tag = CardTag::level});
+    setTextToFit(*level, item.levelText(), buttonSize - 1, {width / 2, 0});
+    setTextToFit(*name, item.master.getEqName(), buttonSize + 2, {width - level->width() - 2, 0});
+}
+
+Wording stateText(UseState state, const OwnedItem& item) {
+    switch (state) {
+    case UseState::wornByThisRole: return Text::itemChosen;
+    case UseState::wornByAnother: return ZvFunc::format(Text::wornBy, item.wearerName());
+    case UseState::notAllowed: return Text::itemNotWearable;
+    default: return {};
+    }
+}
+
+} // namespace
+
+void ZvMyEquList::build() {
+    createTTF();
+    createBtn();
+    createEquList();
+    // There is nothing to choose from before the sync, and no other request may overtake it.
+    setMenuEnabled(false);
+}
+
+void ZvMyEquList::createTTF() {
+    const auto add = [this](const Wording& text, Color color, Point at) {
+        return addLabel(*this, {.text = text,
+                                .size = labelSize,
+                                .color = color,
+                                .anchor = Anchor::topLeft,
+                                .at = at,
+                                .depth = contentDepth});
+    };
+    add(ZvFunc::format(Text::chooserTitle, nameOf(m_slot.type)), {0, 153, 255}, leftTop(10, -12));
+    m_pStatusLabel = add({}, Ink::red, leftTop(10, -40));
+    for (int i = 0; i < std::ssize(values); ++i) {
+        const Point at =
+            leftTop(290 + valueStep.x * (i / valuesPerColumn), -73 + valueStep.y * (i % valuesPerColumn));
+        add(values[i].name, {255, 102, 0}, at);
+        m_valueLabels.push_back(add("0", Ink::white, at + Point{valueIndent, 0}));
+    }
+}
+
+void ZvMyEquList::createBtn() {
+    m_pMenu = addMenu(*this, contentDepth);
+    const auto addTitleKey = [this](int tag, Text caption, Point at, TagHandler onPress) {
+        return addButton(*m_pMenu, {.pictures = buttonPictures("btn_empty4828"),
+                                    .tag = tag,
+                                    .anchor = Anchor::topRight,
+                                    .at = at,
+                                    .caption = {{caption, buttonSize}},
+                                    .onPress = std::move(onPress)});
+    };
+    const MenuItem* close =
+        addTitleKey(Tag::closed, Text::cancel, rightTop(-10, -10), guard(&ZvMyEquList::zvExit));
+    addTitleKey(saveTag, Text::ok, close->position() - Point{close->width() + margin, 0},
+                guard(&ZvMyEquList::doSave));
+
+    const auto addKey = [this](int tag, Text caption, Point at, TagHandler onPress) {
+        return addButton(*m_pMenu, {.pictures = {"btn7630p.png", "btn7630.png", "btn7630d.png"},
+                                    .tag = tag,
+                                    .anchor = Anchor::topLeft,
+                                    .at = at,
+                                    .caption = {{caption, buttonSize}},
+                                    .onPress = std::move(onPress)});
+    };
+    const TagHandler takeOff = guard([this] { choose(0); });
+    addKey(levelUpTag, Text::upgrade, leftTop(12, -73), guard(&ZvMyEquList::getLvUpEquInfo));
+    addKey(takeOffTag, Text::clear, leftTop(12, -105), takeOff);
+    addKey(adviceTag, Text::equipmentAdvice, leftTop(12, -137), guard(&ZvMyEquList::getHttpMsg));
+    const MenuItem* all =
+        addKey(showAllTag, Text::showAll, leftBottom(12, 190), guard([this] { setFilter(false); }));
+    addKey(usableTag, Text::showUsable, all->position() + Point{all->width() + margin, 0},
+           guard([this] { setFilter(true); }));
+
+    m_pChosenCard = addButton(*m_pMenu, {.pictures = buttonPictures("btntool"),
+                                         .anchor = Anchor::topLeft,
+                                         .at = leftTop(90, -71),
+                                         .onPress = takeOff});
+    m_pager = addChild(make<Pager>(Pager::Description{.at = rightBottom(-12, 190),
+                                                      .perPage = m_nRowsPerPage,
+                                                      .tags = Tag::textPages,
+                                                      .blankWhenEmpty = true,
+                                                      .onTurn = guard(&ZvMyEquList::setEquList)}),
+                       contentDepth);
+}
+
+void ZvMyEquList::createEquList() {
+    m_pRowMenu = addMenu(*this, rowsDepth);
+    Point at = leftBottom(9, 9);
+    for (int i = 0; i < m_nRowsPerPage; ++i) {
+        const MenuItem* card =
+            addButton(*m_pRowMenu, {.pictures = buttonPictures("btntool"),
+                                    .tag = firstRowTag + i,
+                                    .anchor = Anchor::bottomLeft,
+                                    .at = at,
+                                    .onPress = guard(&ZvMyEquList::buttonPlayerList1Callback),
+                                    .enabled = false});
+        at.x += card->width() + 1;
+    }
+}
+
+void ZvMyEquList::showStatus(const Wording& status) {
+    setTextToFit(*m_pStatusLabel, status, labelSize, {frame().size.width - 20, 30});
+}
+
+void ZvMyEquList::setShowingEqu() {
+    const auto item = OwnedItem::find(m_nCurEaid);
+    m_pChosenCard->removeAllChildren();
+    if (item)
+        fillCard(*m_pChosenCard, *item, 0.9f);
+    setEquPlusData(item ? &item->data : nullptr);
+}
+
+void ZvMyEquList::setEquPlusData(const ZvEquData* item) {
+    for (int i = 0; i < std::ssize(values); ++i) {
+        const EquKey key = values[i].key;
+        const int number = item ? (*item)[key] : 0;
+        const bool isBonus = item && key >= EquKey::attack;
+        const float room = i < valuesPerColumn ? valueStep.x - valueIndent - margin : valueStep.x;
+        setTextToFit(*m_valueLabels[i], isBonus ? ZvFunc::format("%+d", number) : std::to_string(number),
+                     labelSize, {room, 0});
+    }
+}
+
+void ZvMyEquList::setEquList(int page) {
+    int index = (page - 1) * m_nRowsPerPage;
+    for (MenuItem* card : m_pRowMenu->items()) {
+        const ZvEquIndex* row = recordAt(m_aEquIndex, index++);
+        const auto item = OwnedItem::find(row ? row->m_nEaid : 0);
+        card->removeAllChildren();
+        card->setEnabled(item && row->m_nUseState == UseState::free);
+        if (!item)
+            continue;
+        fillCard(*card, *item, 0.8f);
+        Label* state = addLabel(*card, {.color = Ink::red,
+                                        .anchor = Anchor::bottom,
+                                        .at = {card->width() / 2, margin},
+                                        .tag = CardTag::state});
+        setTextToFit(*state, stateText(row->m_nUseState, *item), buttonSize - 4,
+                     {card->width() - 2 * margin, 0});
+    }
+    m_pager->show(page, static_cast<int>(m_aEquIndex.size()));
+    setSpecialBtnEnable();
+}
