@@ -46,9 +46,10 @@ Reply listEvents(Call& call, int page) {
 }
 
 Reply writeMessage(Call& call) {
-    enum { target = 6, text = 12 };
+    enum { target = 6, text = 12, closing };
     const Raid raid = currentRaid(call, call.text(target));
-    call.require(isMessage(call.text(text)), Say::badMessage);
+    // A separator in the text would have cut it short, and made the line longer.
+    call.require(isMessage(call.text(text)) && call.fields.size() == closing + 1, Say::badMessage);
     // One for each raid, so that a message sent again after a lost reply is not left twice.
     call.db.run("REPLACE INTO messages VALUES (?, ?, ?)", raid.id, call.now, call.text(text));
     // A message is read from a line of the log, so there has to be one.
