@@ -1,0 +1,22 @@
+// The real fivebanners-server program, started on a free port. Its destruction is a kill, with no warning.
+#pragma once
+
+#include <string>
+
+namespace test {
+
+class ServerProcess {
+public:
+    /// Returns once the program says that it is listening, and throws if it does not.
+    explicit ServerProcess(const std::string& database);
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess();
+
+    int port() const { return m_port; }
+
+private:
+    int m_process = 0;
+    int m_port = 0;
+};
+
+} // namespace test
