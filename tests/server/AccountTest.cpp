@@ -47,7 +47,8 @@ TEST_F(Account, TheSyncBringsTheNewArmyAndEchoesItsCredentials) {
 }
 
 TEST_F(Account, CreationRefusesBadNamesTakenNamesAndOtherRoles) {
-    for (const char* name : {"Ann", "aNN", "Ducks", "鸭子军", "", "  ", "Sixsix", "a#b", "a_b", "a-b", "a\nb", "\xE4\xB8"})
+    for (const char* name :
+         {"Ann", "aNN", "Ducks", "鸭子军", "", "  ", "Sixsix", "a#b", "a_b", "a-b", "a\nb", "\xE4\xB8"})
         EXPECT_THAT(Client(ann.port, name).ask("create", 1, 2, "Home"), IsRefused()) << name;
 
     Client bob(ann.port, "Bob");

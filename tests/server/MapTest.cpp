@@ -6,7 +6,8 @@ namespace {
 using Map = Served;
 
 TEST_F(Map, TheSevenCharactersStandInTheirScenes) {
-    for (const auto& [scene, row] : {std::pair{7, 16}, {20, 17}, {21, 26}, {22, 20}, {24, 21}, {25, 22}, {39, 29}})
+    for (const auto& [scene, row] :
+         {std::pair{7, 16}, {20, 17}, {21, 26}, {22, 20}, {24, 21}, {25, 22}, {39, 29}})
         EXPECT_EQ(std::ranges::count(ann.bosses(scene), row,
                                      [](const ZvBossData& boss) { return boss.members[0].m_nMemberRoleId; }),
                   1)

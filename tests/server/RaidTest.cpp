@@ -20,7 +20,8 @@ protected:
     }
 
     static Answer fight(Client& client, const std::string& target, bool won) {
-        return client.report({.opponent = target, .won = won, .fightRef = client.ask("enemy-army", target).text(4)});
+        return client.report(
+            {.opponent = target, .won = won, .fightRef = client.ask("enemy-army", target).text(4)});
     }
 
     static Answer loot(const Client& client, const std::string& target, int amount) {
@@ -105,7 +106,8 @@ TEST_F(Raid, EachStepNeedsTheOneBeforeAndPaysOnce) {
     EXPECT_THAT(loot(ann, target, 30), IsRefused());
     EXPECT_THAT(ann.report({.opponent = target, .fightRef = "made up"}), IsRefused());
 
-    const std::string line = ann.reportLine({.opponent = target, .fightRef = ann.ask("enemy-army", target).text(4)});
+    const std::string line =
+        ann.reportLine({.opponent = target, .fightRef = ann.ask("enemy-army", target).text(4)});
     const Answer victory = ann.send("report-army", line);
     EXPECT_EQ(ann.send("report-army", line).line, victory.line);
     EXPECT_THAT(ann.report({.opponent = target, .fightRef = victory.text(12)}), IsRefused());

@@ -34,7 +34,8 @@ TEST_F(Report, TheNextSyncGivesWhatTheClientsOwnUnitHas) {
         unit->plusWin(1);
         unit->checkSingleExp();
 
-        const Answer reply = ann.report({.opponent = boss.m_strBossKey, .scene = 21, .gains = unit->getPlusString()});
+        const Answer reply =
+            ann.report({.opponent = boss.m_strBossKey, .scene = 21, .gains = unit->getPlusString()});
         ASSERT_THAT(reply, Succeeds());
         unit->plusExp(reply.number(2), true);
         unit->plusMingSheng(reply.number(3));
@@ -88,14 +89,18 @@ TEST_F(Report, ARecruitWhoFindsNoRoomGivesTheMoneyBack) {
         recruit(ann);
     const int plain = ann.report({.opponent = "rascal", .scene = 6}).number(4);
     const int coins = ann.sync()[EnvKey::money];
-    EXPECT_EQ(ann.report({.opponent = "rascal", .scene = 6, .persuaded = "5", .offered = 50}).number(4), plain + 50);
+    EXPECT_EQ(ann.report({.opponent = "rascal", .scene = 6, .persuaded = "5", .offered = 50}).number(4),
+              plain + 50);
     EXPECT_EQ(ann.sync()[EnvKey::money], coins + plain);
     EXPECT_EQ(ann.sync()[EnvKey::roleCount], 99);
 }
 
 TEST_F(Report, OneThatComesTwiceIsBookedOnceEvenAcrossARestart) {
-    const std::string line = ann.reportLine(
-        {.opponent = "rascal", .scene = 6, .gains = gainsOf({.m_nExpPlus = 50}), .persuaded = "5", .offered = 50});
+    const std::string line = ann.reportLine({.opponent = "rascal",
+                                             .scene = 6,
+                                             .gains = gainsOf({.m_nExpPlus = 50}),
+                                             .persuaded = "5",
+                                             .offered = 50});
     const Answer first = ann.send("report", line);
     ASSERT_THAT(first, Succeeds());
     ann.report({.opponent = "rascal", .scene = 6});

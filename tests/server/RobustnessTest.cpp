@@ -17,8 +17,8 @@ using testing::ThrowsMessage;
 class Robustness : public Served {
 protected:
     static void expectNoStart(const server::Options& options, const std::string& named) {
-        EXPECT_THAT([&] { server::Server{options}; },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(named), testing::Not(HasSubstr("\n")))));
+        EXPECT_THAT([&] { server::Server{options}; }, ThrowsMessage<std::runtime_error>(AllOf(
+                                                          HasSubstr(named), testing::Not(HasSubstr("\n")))));
     }
 };
 
@@ -84,10 +84,12 @@ TEST_F(Robustness, ADamagedNewerOrForeignDatabaseIsRefusedAndLeftUntouched) {
     constexpr std::size_t versionByte = 63;
     constexpr std::size_t applicationByte = 71;
     constexpr std::size_t pageSize = 4096;
-    const auto changed = [&](std::size_t at, std::size_t count) { return std::string(good).replace(at, count, count, 'x'); };
-    for (const std::string& bytes : {std::string("not a database at all"), good.substr(0, good.size() / 2),
-                                     changed(pageSize, 3 * pageSize), changed(versionByte, 1),
-                                     changed(applicationByte, 1)}) {
+    const auto changed = [&](std::size_t at, std::size_t count) {
+        return std::string(good).replace(at, count, count, 'x');
+    };
+    for (const std::string& bytes :
+         {std::string("not a database at all"), good.substr(0, good.size() / 2),
+          changed(pageSize, 3 * pageSize), changed(versionByte, 1), changed(applicationByte, 1)}) {
         std::ofstream(folder / "bad.db", std::ios::binary) << bytes;
         expectNoStart(options("bad.db"), "bad.db");
         EXPECT_TRUE(server::readFile(folder / "bad.db") == bytes);
@@ -113,7 +115,8 @@ TEST_F(Robustness, AMistakeInTheWorldIsNamedByFileRowAndColumn) {
         {"world-ores.tsv", "price\tname_chinese\tname_english\n60\ta\tb_c\n", "row 2, column name_english"},
         {"world-places.tsv", "scene\tboss\n6\tnobody\n", "row 2, column boss"},
         {"world-locks.tsv", "scene\tbars\n7\t2\n", "row 2, column scene"},
-        {"world-texts.tsv", "name\ttext_chinese\ttext_english\nlooted\t%s\t%d\n", "row 2, column text_chinese"}};
+        {"world-texts.tsv", "name\ttext_chinese\ttext_english\nlooted\t%s\t%d\n",
+         "row 2, column text_chinese"}};
     for (const auto& [file, text, place] : mistakes) {
         const std::string path = broken.contentDir + "/" + file;
         const std::string good = server::readFile(path);

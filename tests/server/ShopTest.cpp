@@ -36,11 +36,11 @@ protected:
 };
 
 TEST_F(Shop, EveryToolCostsItsPriceAndDoesWhatItsReplySays) {
-    const std::map<int, RoleKey> raised{{1, RoleKey::attack},    {2, RoleKey::defence},  {3, RoleKey::farAttack},
-                                        {4, RoleKey::farDefence}, {5, RoleKey::ceAttack}, {6, RoleKey::ceDefence},
-                                        {7, RoleKey::speed},     {8, RoleKey::knowledge}, {9, RoleKey::fame},
-                                        {10, RoleKey::luck},     {11, RoleKey::exp},      {50, RoleKey::vipFlag},
-                                        {51, RoleKey::vipFlag}};
+    const std::map<int, RoleKey> raised{
+        {1, RoleKey::attack},   {2, RoleKey::defence},   {3, RoleKey::farAttack}, {4, RoleKey::farDefence},
+        {5, RoleKey::ceAttack}, {6, RoleKey::ceDefence}, {7, RoleKey::speed},     {8, RoleKey::knowledge},
+        {9, RoleKey::fame},     {10, RoleKey::luck},     {11, RoleKey::exp},      {50, RoleKey::vipFlag},
+        {51, RoleKey::vipFlag}};
     const std::map<int, std::string_view> credited{
         {31, EnvKey::money}, {32, EnvKey::secondCurrency}, {52, EnvKey::vipLevel}};
     makeRich();
@@ -69,7 +69,8 @@ TEST_F(Shop, EveryToolCostsItsPriceAndDoesWhatItsReplySays) {
             }
         }
     }
-    EXPECT_THAT(effects, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 31, 32, 45, 46, 50, 51, 52, 68, 69));
+    EXPECT_THAT(effects,
+                testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 31, 32, 45, 46, 50, 51, 52, 68, 69));
 }
 
 TEST_F(Shop, UsingUpAPageSendsThePageBefore) {

@@ -40,11 +40,12 @@ TEST_F(Teams, ImpossibleArrangementsAreRefusedWhole) {
     recruit(bob);
     const int bobsOnly = recruit(bob);
     const std::string before = everything(ann);
-    for (const char* ids : {"-1#-1#-1#-1#-1", "1#1#-1#-1#-1", "1#2#-1#-1#-1", "1#3#-1#-1#-1", "1#4#-1#-1#-1", "1"})
+    for (const char* ids :
+         {"-1#-1#-1#-1#-1", "1#1#-1#-1#-1", "1#2#-1#-1#-1", "1#3#-1#-1#-1", "1#4#-1#-1#-1", "1"})
         EXPECT_THAT(ann.ask("save-team", 1, ids, 3), IsRefused()) << ids;
     for (const Answer& answer :
-         {ann.ask("save-team", 2, "3#2#-1#-1#-1", 9), ann.ask("join-team", 1, "2_-1"), ann.ask("delete-role", 1),
-          ann.ask("delete-role", 3), ann.ask("delete-role", bobsOnly),
+         {ann.ask("save-team", 2, "3#2#-1#-1#-1", 9), ann.ask("join-team", 1, "2_-1"),
+          ann.ask("delete-role", 1), ann.ask("delete-role", 3), ann.ask("delete-role", bobsOnly),
           ann.ask("skill-setup", 1, ""), ann.ask("skill-setup", 1, "1-2-3-4-5-6-7-8#9_9")})
         EXPECT_THAT(answer, IsRefused());
     EXPECT_EQ(everything(ann), before);

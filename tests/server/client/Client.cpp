@@ -9,8 +9,8 @@
 namespace test {
 namespace {
 
-/// "S" and "L" are the two heads and "T" the device tail; "s", "l" and "m" are the session, the language and the
-/// play mode; "?" takes a value; "-" is an empty field.
+/// "S" and "L" are the two heads and "T" the device tail; "s", "l" and "m" are the session, the language and
+/// the play mode; "?" takes a value; "-" is an empty field.
 const std::map<std::string, std::string> layouts{
     {"version", "1 0 0 0 0 0 201 -1 0 0 s 0 - - - l - - -"},
     {"create", "S 0 0 l ? ? ? 0 serial"},
@@ -148,7 +148,8 @@ std::string Client::reportLine(const Battle& battle) {
     const std::string survivors = battle.won ? battle.survivors : "";
     const std::string touch = std::to_string(++m_battles);
     if (!battle.fightRef.empty())
-        return line("report-army", {battle.opponent, result, battle.fightRef, touch, battle.gains, survivors});
+        return line("report-army",
+                    {battle.opponent, result, battle.fightRef, touch, battle.gains, survivors});
     std::string text =
         line("report", {battle.opponent, result, battle.persuaded, touch, std::to_string(battle.scene),
                         battle.gains, survivors, battle.team ? "1" : "0", std::to_string(battle.offered)});

@@ -19,8 +19,12 @@ struct Answer : ReplyLine {
 
     bool ok() const { return code() == ResultCode::success; }
     /// With a reason that every screen can show.
-    bool refused() const { return code() >= ResultCode::firstShown && code() != ResultCode::relogin && !text(1).empty(); }
-    std::vector<std::string> records(int field) const { return StringUtil::split(text(field), recordSeparator); }
+    bool refused() const {
+        return code() >= ResultCode::firstShown && code() != ResultCode::relogin && !text(1).empty();
+    }
+    std::vector<std::string> records(int field) const {
+        return StringUtil::split(text(field), recordSeparator);
+    }
     std::vector<ZvRoleData> roles(int field) const;
 };
 
@@ -59,8 +63,8 @@ public:
 
     /// The paths that line() knows.
     static std::vector<std::string> paths();
-    /// The game's line for a path, with the values for the fields that depend on what the player did. Those that
-    /// are left out are 1.
+    /// The game's line for a path, with the values for the fields that depend on what the player did. Those
+    /// that are left out are 1.
     std::string line(const std::string& path, const std::vector<std::string>& values = {}) const;
     Answer send(const std::string& path, const std::string& line) const;
     Answer post(const std::string& path, const std::string& body) const;

@@ -16,8 +16,12 @@ ServerProcess::ServerProcess(const std::string& database) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const char* arguments[] = {
-        FIVEBANNERS_BIN_DIR "/fivebanners-server", "--db", database.c_str(), "--listen", "127.0.0.1:0", nullptr};
+    const char* arguments[] = {FIVEBANNERS_BIN_DIR "/fivebanners-server",
+                               "--db",
+                               database.c_str(),
+                               "--listen",
+                               "127.0.0.1:0",
+                               nullptr};
     posix_spawn(&m_process, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
