@@ -42,12 +42,6 @@ int withArmyBonus(int coins, int armyLevel) {
     return coins + coins * (armyLevel - 1) / 20;
 }
 
-int armyLevelCost(int level) {
-    constexpr std::array<int, highestArmyLevel + 1> costs{0,     0,     4000,   9000,   16000,
-                                                          50000, 72000, 147000, 320000, 729000};
-    return costs.at(level);
-}
-
 int roleLimit(int vipLevel) {
     return vipLevel > 0 ? 198 : 99;
 }

@@ -30,8 +30,6 @@ Spoils spoils(const Boss& boss);
 /// Each army level adds a twentieth to the coins of a victory.
 int withArmyBonus(int coins, int armyLevel);
 
-/// The price of reaching an army level. The client quotes it, so it must stay as it is.
-int armyLevelCost(int level);
 int roleLimit(int vipLevel);
 
 IntsBy<Bonus> bonuses(const Gear& gear, int level);

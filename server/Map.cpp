@@ -138,7 +138,7 @@ Reply payTip(Call& call) {
 Reply raiseArmyLevel(Call& call) {
     Army& army = call.army;
     call.require(army.level < highestArmyLevel, Say::highestArmyLevel);
-    call.payCoins(Economy::armyLevelCost(++army.level));
+    call.payCoins(armyLevelCost(++army.level));
     return success(army.coins, army.favour, army.level);
 }
 

@@ -11,18 +11,16 @@ namespace {
 
 struct WayRules {
     Way way;
-    int priceFactor;
-    int mostLoot;
     // The strength of the camps that it leads to, in per cent of the raiding team's.
     int weakest;
     int usual;
     int strongest;
 };
 constexpr WayRules ways[] = {
-    {Way::greatTent, 10, 70, 100, 130, 200},
-    {Way::middleTent, 3, 50, 60, 90, 130},
-    {Way::smallTent, 1, 40, 20, 55, 100},
-    {Way::revenge, 1, 40},
+    {Way::greatTent, 100, 130, 200},
+    {Way::middleTent, 60, 90, 130},
+    {Way::smallTent, 20, 55, 100},
+    {Way::revenge},
 };
 
 const WayRules& rulesOf(const Call& call, Way way) {
@@ -116,7 +114,9 @@ Reply teleport(Call& call) {
     const WayRules& rules = rulesOf(call, static_cast<Way>(call.number(wayField)));
     call.require(call.team(mode) == Team::campaign);
     const int heads = ZvFunc::getTotalHeadNum(loadRoles(call.db, call.army.id, Team::campaign));
-    call.payCoins(Economy::headPrice * rules.priceFactor * heads);
+    // A revenge goes by no tent, and costs the plain price.
+    call.payCoins(
+        teleportCost(call.number(wayField), Economy::headPrice, heads).value_or(Economy::headPrice * heads));
 
     const Army target = loadArmy(call.db, rules.way == Way::revenge ? claimRevenge(call, call.number(raider),
                                                                                    call.number(raidSuffered))
@@ -150,7 +150,7 @@ Reply describeEnemyArmy(Call& call) {
 
 Reply lootRoom(Call& call, const std::string& targetText, int amount) {
     Raid raid = currentRaid(call, targetText);
-    call.require(amount >= 1 && amount <= rulesOf(call, raid.way).mostLoot, Say::badQuantity);
+    call.require(amount >= 1 && amount <= mostMoneyInBed(static_cast<int>(raid.way)), Say::badQuantity);
     call.require(raid.won, Say::guardStands);
     Army target = loadArmy(call.db, raid.target);
     amount = std::min(amount, target.coins);

@@ -3,6 +3,7 @@
 // of its tables are described in content/world/README.md.
 #pragma once
 
+#include "model/Prices.h"
 #include "model/RoleTable.h"
 #include "model/ZvEquData.h"
 #include "server/Say.h"
@@ -17,7 +18,6 @@ inline constexpr int oreKinds = 5;
 inline constexpr int teamSize = 5;
 inline constexpr int lastScene = 44;
 inline constexpr int lastTactic = 8;
-inline constexpr int highestArmyLevel = 9;
 
 /// A row of the role table.
 struct RoleType {

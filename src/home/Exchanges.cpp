@@ -2,10 +2,10 @@
 #include "core/Format.h"
 #include "core/Tables.h"
 #include "core/ZvEnv.h"
-#include "home/Prices.h"
 #include "home/Residents.h"
 #include "home/ZvMyHome.h"
 #include "model/Army.h"
+#include "model/Prices.h"
 
 using namespace ZvFunc;
 

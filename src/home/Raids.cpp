@@ -4,11 +4,11 @@
 #include "core/StringUtil.h"
 #include "core/ZvEnv.h"
 #include "engine/Random.h"
-#include "home/Prices.h"
 #include "home/ZvMyHome.h"
 #include "model/Army.h"
 #include "model/BattleRules.h"
 #include "model/Lists.h"
+#include "model/Prices.h"
 
 using namespace ZvFunc;
 

@@ -1,6 +1,6 @@
-// Plays the whole world on paper, with the game's own formulas and average luck, to see that a sensible player
-// gets on: one who rests between fights, hires the newest recruits, buys what the purse allows, and lets
-// the weakest fighter practise on an easier foe only when the next one is too strong.
+// Plays the whole world on paper, with the game's own formulas and average luck, to see that a sensible
+// player gets on: one who rests between fights, hires the newest recruits, buys what the purse allows, and
+// lets the weakest fighter practise on an easier foe only when the next one is too strong.
 #include "core/Setup.h"
 #include "model/BattleRules.h"
 #include "model/StatFormula.h"
@@ -43,7 +43,8 @@ void strike(Unit& attacker, Unit& target, int distance) {
         const int attack = 2 * skill.m_nSkillType - 1;
         int damage = ZvFunc::Fu_getDamage(attacker.stats.numbers[attack], target.stats.numbers[attack + 1],
                                           skill.m_nPower, attacker.level(), target.level(), 0, 0);
-        damage = std::array{damage, damage * 2, damage / 2}[ZvFunc::Fu_getKeDi(target.kind(), skill.m_nElement)];
+        damage =
+            std::array{damage, damage * 2, damage / 2}[ZvFunc::Fu_getKeDi(target.kind(), skill.m_nElement)];
         damage = damage * skill.m_nHitRate / 100 / distance;
         if (damage > best)
             std::tie(best, cost) = std::pair(damage, skill.m_nMpCost);
@@ -61,7 +62,8 @@ class PaperArmy {
 public:
     PaperArmy(const World& world, int mainRow) : m_world(world), m_team{make({mainRow, 1})} {}
 
-    /// Returns whether it was won, and then takes the rewards. For practice, the first fighter must win alone.
+    /// Returns whether it was won, and then takes the rewards. For practice, the first fighter must win
+    /// alone.
     bool fight(const Boss& boss, bool practice = false) {
         Side enemies;
         for (const Fighter& member : boss.party)
@@ -89,7 +91,8 @@ public:
         if (m_team.size() < teamSize) {
             m_team.push_back(make(recruit));
         } else {
-            Unit& weakest = *std::ranges::find(m_team, 0, [](const Unit& u) { return ZvFunc::Fu_isMainRole(u.oldId()); });
+            Unit& weakest =
+                *std::ranges::find(m_team, 0, [](const Unit& u) { return ZvFunc::Fu_isMainRole(u.oldId()); });
             if (recruit.level < weakest.level() + 3)
                 return;
             const int handedOn = weakest.gearTier;
@@ -121,7 +124,8 @@ private:
         const int before = unit.level();
         unit[RoleKey::exp] += exp;
         while (Growth::hasEarnedLevel(unit))
-            Growth::levelUp(unit, 0, m_world.roles[unit.oldId()].gainsPerLevel, [this] { return m_luck() >> 1; });
+            Growth::levelUp(unit, 0, m_world.roles[unit.oldId()].gainsPerLevel,
+                            [this] { return m_luck() >> 1; });
         if (unit.level() > before)
             rest(unit);
     }
@@ -152,8 +156,10 @@ private:
         for (const auto& [side, foes] : {std::pair{&m_team, &enemies}, {&enemies, &m_team}})
             for (auto unit = side->begin(); unit != side->end(); ++unit)
                 if (teamBattle || unit == firstStanding(*side))
-                    moves.push_back({&*unit, foes, teamBattle && unit - side->begin() >= frontPlaces ? 2 : 1});
-        std::ranges::stable_sort(moves, std::greater(), [](const Move& m) { return m.unit->stats[Stat::speed]; });
+                    moves.push_back(
+                        {&*unit, foes, teamBattle && unit - side->begin() >= frontPlaces ? 2 : 1});
+        std::ranges::stable_sort(moves, std::greater(),
+                                 [](const Move& m) { return m.unit->stats[Stat::speed]; });
 
         for (const auto& [unit, foes, distance] : moves) {
             const auto target = firstStanding(*foes);

@@ -1,4 +1,4 @@
-#include "home/Prices.h"
+#include "model/Prices.h"
 
 #include "core/StringUtil.h"
 
@@ -15,11 +15,11 @@ std::optional<int> teleportCost(int type, int headPrice, int heads) {
     return saturate(factors[type - 1] * saturate(std::int64_t{headPrice} * heads));
 }
 
+int mostMoneyInBed(int teleportType) {
+    return teleportType == 1 ? 70 : teleportType == 2 ? 50 : 40;
+}
+
 int moneyInBed(int teleportType, int chance) {
-    const auto between = [chance](int least, int most) { return least + chance % (most - least + 1); };
-    switch (teleportType) {
-    case 1: return between(50, 70);
-    case 2: return between(40, 50);
-    default: return between(21, 40);
-    }
+    const int least = teleportType == 1 ? 50 : teleportType == 2 ? 40 : 21;
+    return least + chance % (mostMoneyInBed(teleportType) - least + 1);
 }
