@@ -35,7 +35,6 @@ void apply(Call& call, Effect effect, int amount, ZvRoleData& role) {
         rank = to;
     };
     const auto transform = [&](void (*become)(RoleValues&)) {
-        // The client finds the role by its place in the team, which it gets right for the main roles alone.
         call.require(isMainRole(role.roleId()), Say::toolForMainRoles);
         const int before = role.kind();
         become(role);
