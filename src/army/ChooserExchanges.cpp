@@ -2,16 +2,13 @@
 // twice. Any reply may find the chooser closed by the back key.
 #include "army/ZvMyEquList.h"
 #include "model/Army.h"
-#include "model/Lists.h"
 #include "model/RecordText.h"
+#include "ui/EquipmentSync.h"
 
 namespace {
 
 constexpr int adviceFunction = 29;
 
-namespace SyncField {
-enum { masters = 2, items, last };
-}
 namespace NeedsField {
 enum { exp = 2, ore, bonuses, count };
 }
@@ -45,26 +42,16 @@ void ZvMyEquList::resume(const Wording& status) {
 }
 
 void ZvMyEquList::getHttpEquSync() {
-    const auto synced = [this](const ReplyLine& reply) {
-        if (reply.size() > SyncField::last) {
-            ZvFunc::readEquM(reply.text(SyncField::masters));
-            ZvFunc::readEquD(reply.text(SyncField::items));
-        }
+    const auto synced = [this] {
         choose(m_nCurEaid);
         getUsefulList();
         resume({});
     };
     const auto failed = [this] {
+        showStatus({});
         m_bPopOpen = true;
-        showMessage({.text = Text::dataUnavailable,
-                     .buttons = {{Text::close, Tag::closed}},
-                     .onAnswer = guard([this] { closeZv(Tag::failed); })});
     };
-    send(prepare({.name = "zv_sh_equsync",
-                  .path = Text::pathEquipmentSync,
-                  .line = RequestLine::languageHead().add(1, 1).addDeviceTail(),
-                  .onSuccess = hold(synced),
-                  .onFailed = hold(failed)}));
+    send(prepare(equipmentSync(*this, synced, failed)));
 }
 
 void ZvMyEquList::getHttpEquChange() {

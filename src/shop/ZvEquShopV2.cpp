@@ -4,7 +4,7 @@
 #include "model/Army.h"
 #include "model/Lists.h"
 #include "shop/Catalogue.h"
-#include "ui/Dialogs.h"
+#include "ui/EquipmentSync.h"
 
 namespace {
 
@@ -97,25 +97,5 @@ bool ZvEquShopV2::addNewEqu(int eaid) {
 }
 
 void ZvEquShopV2::ansyEquInfo(std::string buyResult) {
-    enum { masters = 2, items, closing };
-    exchange({.name = "zv_sh_equsync",
-              .path = Text::pathEquipmentSync,
-              .line = RequestLine::languageHead().add(1, 1).addDeviceTail(),
-              .onSuccess = hold([this, buyResult](const ReplyLine& reply) {
-                  if (reply.size() > closing) {
-                      ZvFunc::readEquM(reply.text(masters));
-                      ZvFunc::readEquD(reply.text(items));
-                  }
-                  finishWith(buyResult);
-              }),
-              .onFailed = hold(&ZvEquShopV2::showSyncFailure)},
-             Text::equipmentSyncing);
-}
-
-void ZvEquShopV2::showSyncFailure() {
-    showDialog(*this, {.picture = PopUpPicture::big,
-                       .text = Text::dataUnavailable,
-                       .color = {51, 102, 153},
-                       .buttons = {{Text::close, Tag::closed}},
-                       .onAnswer = guard([this] { closeZv(Tag::failed); })});
+    exchange(equipmentSync(*this, [this, buyResult] { finishWith(buyResult); }), Text::equipmentSyncing);
 }

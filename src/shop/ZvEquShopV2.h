@@ -21,7 +21,6 @@ private:
     bool addNewEquBat(const std::string& ids);
     bool addNewEqu(int eaid);
     void ansyEquInfo(std::string buyResult);
-    void showSyncFailure();
 
     std::vector<ZvEqu> m_aTempArray;
 };
