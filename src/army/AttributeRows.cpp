@@ -1,5 +1,6 @@
 #include "army/AttributeRows.h"
 
+#include "army/RoleCard.h"
 #include "core/Format.h"
 #include "model/RoleV2.h"
 
@@ -71,12 +72,8 @@ int AttributeRows::tagOf(Attribute attribute) {
 
 void AttributeRows::showHead() {
     constexpr float width = 48;
-    constexpr int veteranLevel = 299;
-    const int look = m_role.level() < veteranLevel ? 1 : 3;
-    if (Sprite* head =
-            addSpriteIfCached(*this, {.picture = ZvFunc::format("hd%02d%02d_01.png", m_role.picture(), look),
-                                      .anchor = Anchor::topLeft,
-                                      .at = {rightColumn, -25}}))
+    if (Sprite* head = addSpriteIfCached(
+            *this, {.picture = headPicture(m_role), .anchor = Anchor::topLeft, .at = {rightColumn, -25}}))
         head->setScale(width / head->width());
 }
 

@@ -5,6 +5,9 @@
 #include "account/ZvSetSceneV2.h"
 #include "account/ZvSign.h"
 #include "account/ZvUserMsg.h"
+#include "army/ZvDeRoleList.h"
+#include "army/ZvRoleList.h"
+#include "army/ZvYobiRoleList.h"
 #include "home/ZvMyHome.h"
 #include "shop/ToolShops.h"
 #include "shop/ZvEquShopV2.h"
@@ -17,7 +20,7 @@ void ZvMyHome::openPanel(std::shared_ptr<Panel> panel, int depth, TagHandler onC
 }
 
 void ZvMyHome::showRoleList() {
-    // openPanel(make<ZvRoleList>("mg011.png"), Depth::panel);
+    openPanel(make<ZvRoleList>("mg011.png"), Depth::panel);
 }
 
 void ZvMyHome::showYobiRoleList() {
