@@ -1,7 +1,7 @@
-// What the duel (ZvPkOne) and the team battle (ZvPkAll) share. A battle covers the home and takes every touch.
-// Two things move it on. Its script is a chain of pop-ups: each enters a BattleState that waits, its closing
-// gives the next state, and gaming() acts on that in the following frame. A strike is a chain of the units'
-// step queues, each of which reports its end with a Cue.
+// What the duel (ZvPkOne) and the team battle (ZvPkAll) share. A battle covers the home and takes every
+// touch. Two things move it on. Its script is a chain of pop-ups: each enters a BattleState that waits, its
+// closing gives the next state, and gaming() acts on that in the following frame. A strike is a chain of the
+// units' step queues, each of which reports its end with a Cue.
 //
 // BattleLayer.cpp holds the frame and the script, Lineup.cpp the making of units, Messages.cpp the pop-ups,
 // Choreography.cpp how a strike looks, Damage.cpp what it does, and Report.cpp the end.
@@ -16,7 +16,6 @@
 #include "model/ZvBossData.h"
 #include "ui/Panel.h"
 
-class PopMsgLayer;
 class ZvEffect;
 struct Reward;
 
@@ -81,6 +80,8 @@ protected:
 
     static constexpr int markDepth = 3; ///< of banners and marks, which lie under the units
     static constexpr int unitDepth = 6;
+    static constexpr int firstFighterTag = 3000; ///< of the units
+    static constexpr int firstEnemyTag = 4000;
 
     BattleLayer(const std::string& picture, Style style);
 
@@ -94,8 +95,8 @@ protected:
     virtual void beginTalk() = 0;
     /// The turn box has closed.
     virtual void beginChoice() = 0;
-    /// Shows the HP and MP that m_pPlayer and m_pEnemy have now.
-    virtual void updateProfile() = 0;
+    /// The HP or MP of m_pPlayer or m_pEnemy has changed.
+    virtual void updateProfile() {}
     virtual void practise(RoleV2& unit, Practice practice) = 0;
     virtual DamageScale damageScale() const { return {}; }
     /// Takes the striker back to its place during the impact, and then reports Cue::retreat.
@@ -142,8 +143,14 @@ protected:
 
     // Choreography.cpp
 
-    Combatant& striker() const { return m_bPlayerFirst != m_bSecondStrike ? *m_pPlayer : *m_pEnemy; }
-    Combatant& struck() const { return &striker() == m_pPlayer ? *m_pEnemy : *m_pPlayer; }
+    /// For a line of white text that fills a banner.
+    static Label* addBannerLabel(Sprite& banner);
+    static void setBannerText(Label& label, const std::string& text);
+    Combatant& facingOff(Side side) const { return side == Side::player ? *m_pPlayer : *m_pEnemy; }
+    Combatant& striker() const {
+        return facingOff(m_bPlayerFirst != m_bSecondStrike ? Side::player : Side::enemy);
+    }
+    Combatant& struck() const { return facingOff(opposite(striker().side)); }
     /// Begins the strike of striker(), which runs by itself up to bloodShowEnd().
     void startHalfAttack();
     /// Starts the steps that the unit has queued.

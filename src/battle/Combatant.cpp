@@ -49,6 +49,10 @@ AttackSpeed Combatant::attackSpeed() const {
     return {slot, side, saturatingAdd(unit->getBattlePower(Stat::speed), skill().m_nSpeedPlus)};
 }
 
+int Combatant::divisorAgainst(const Combatant& target) const {
+    return getAttackAreaPower(unit->kind(), skill().m_nSkillType, slot, target.slot);
+}
+
 Team::Team(Side side) {
     for (int slot = 0; slot < sideSlots; ++slot)
         at(slot) = {.side = side, .slot = slot};

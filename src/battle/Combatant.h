@@ -4,14 +4,14 @@
 #include "battle/Formation.h"
 #include "battle/PersuasionRules.h"
 #include "battle/SkillChoice.h"
-#include "model/RoleV2.h"
+#include "model/PlayerV2.h"
 
 struct Combatant {
     static constexpr int lastPage = -1;
 
     Side side = Side::player;
     int slot = noSlot;
-    RoleV2* unit = nullptr; ///< a child of the battle; null in an empty slot
+    PlayerV2* unit = nullptr; ///< a child of the battle; null in an empty slot
     std::string openingLine;
 
     std::vector<ZvSkill> m_aSkills; ///< never empty once loaded
@@ -43,9 +43,11 @@ struct Combatant {
     /// An enemy's choice for this turn: by its order if it has one.
     void chooseSkill(WhenUnusable whenUnusable);
 
-    /// These two need a chosen skill.
+    /// These need a chosen skill.
     const ZvSkill& skill() const { return m_aSkills[m_nSkillSel]; }
     AttackSpeed attackSpeed() const;
+    /// What the distance in a team battle divides the damage by.
+    int divisorAgainst(const Combatant& target) const;
 };
 
 /// The five slots of a side.

@@ -20,9 +20,9 @@ struct Tactic {
 };
 
 /// The tactics 1 to 8.
-constexpr Tactic statTactics[] = {
-    {Stat::speed, true}, {Stat::attack, true},   {Stat::farAttack, true},   {Stat::ceAttack, true},
-    {Stat::luck, true},  {Stat::defence, false}, {Stat::farDefence, false}, {Stat::ceDefence, false}};
+constexpr Tactic statTactics[] = {{Stat::speed, true},       {Stat::attack, true},    {Stat::farAttack, true},
+                                  {Stat::ceAttack, true},    {Stat::luck, true},      {Stat::defence, false},
+                                  {Stat::farDefence, false}, {Stat::ceDefence, false}};
 
 // A low value counts only below these, and a high one only above 0.
 constexpr int statCeiling = 99999;

@@ -10,9 +10,9 @@ public:
     /// Hidden at first. The team must outlive the buttons.
     InfoButtons(Node& battle, const Team& team, const std::function<void(const Combatant&)>& onPress);
 
-    Menu& menu() const { return *m_pMenu; }
-    /// Shows each unit's HP and MP, and hides the buttons of the fallen.
-    void update();
+    /// Shows the buttons of those who stand, with the HP and MP that they have now.
+    void show();
+    void hide() { m_pMenu->setVisible(false); }
 
 private:
     const Team& m_team;

@@ -31,7 +31,8 @@ int bonusOf(Option option, int chance) {
 
 PersuasionCost costOf(Option option, const ContractMoney& sums) {
     const int sum = static_cast<int>(option) - static_cast<int>(Option::gift);
-    return {.hp = hpCost, .mp = option == Option::plead ? pleadingMpCost : 0, .money = sum >= 0 ? sums[sum] : 0};
+    return {
+        .hp = hpCost, .mp = option == Option::plead ? pleadingMpCost : 0, .money = sum >= 0 ? sums[sum] : 0};
 }
 
 int persuasionCode(int recruitRate, int vipLevel) {

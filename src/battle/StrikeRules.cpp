@@ -25,10 +25,9 @@ int baseDamage(const Strike& strike) {
         return ZvFunc::Fu_adjustFriendship(party.closeness, strike.skill.m_nElement, party.kind, party.level,
                                            party.oldId);
     };
-    const int damage =
-        ZvFunc::Fu_getDamage(strike.striker.power, strike.struck.power, strike.skill.m_nPower,
-                             strike.striker.level, strike.struck.level, closenessOf(strike.striker),
-                             closenessOf(strike.struck));
+    const int damage = ZvFunc::Fu_getDamage(strike.striker.power, strike.struck.power, strike.skill.m_nPower,
+                                            strike.striker.level, strike.struck.level,
+                                            closenessOf(strike.striker), closenessOf(strike.struck));
     return saturate(damage * strike.scale.percent / 100 / strike.scale.divisor);
 }
 

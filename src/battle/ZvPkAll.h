@@ -16,20 +16,16 @@ public:
     explicit ZvPkAll(const std::string& picture);
 
 private:
-    enum class Prompt { skill, target };
-
     // ZvPkAll.cpp
     void initUnits() override;
     void initEnemyOnline();
-    Combatant* vacancy(std::int64_t slot);
+    Combatant* vacancy(int slot);
     Combatant* placeSavedRole(const std::string& entry);
     Combatant* placeShortEntry(const std::vector<std::string>& items, int slot);
     void takePlace(Combatant& combatant) override;
     void initParts() override;
     void beginTalk() override;
-    void updateProfile() override;
     void showProfileBtns(bool show);
-    void setInfoMenuEnabled(bool enabled);
     void buttonCallbackInfo(const Combatant& combatant);
     void popButtonCallback2() override;
     ReportKind reportKind() const override;
@@ -40,7 +36,7 @@ private:
     void createTargetMenu();
     void beginChoice() override;
     void askForSkill(int slot);
-    void setOrderMsg(Prompt prompt);
+    void setOrderMsg(Text prompt, Text windPrompt);
     static void markUnit(Sprite& mark, const Combatant& combatant);
     void selectRoleTrick();
     void setAttackTarget();

@@ -1,6 +1,6 @@
-// The one-against-one battle. The army's fighters and a boss's band come in one at a time, and each duel lasts
-// until one of the two is beaten or the enemy is won over. In a turn the player picks a skill, and both strike,
-// the faster one first.
+// The one-against-one battle. The army's fighters and a boss's band come in one at a time, and each duel
+// lasts until one of the two is beaten or the enemy is won over. In a turn the player picks a skill, and both
+// strike, the faster one first.
 //
 // ZvPkOne.cpp holds the set-up, the script and the turn, DuelEnd.cpp what follows a duel, Persuasion.cpp the
 // winning over, and FighterChange.cpp the comings and goings.
@@ -41,6 +41,7 @@ private:
     void preAttack1();
     void preAttack2();
     void moveToHandPos();
+    void moveToHandPosEnd();
     void moveBackToBattlePos() override;
     void roleActionEnd(Combatant& combatant, Cue cue) override;
     void practise(RoleV2& unit, Practice practice) override { unit.plusSingleExp(practice, 1); }
@@ -53,7 +54,9 @@ private:
     std::string settleDuel();
     std::string applyLevelUp(int levels);
     void setNewPk();
-    bool isEnemyGone() const { return m_nDuelEnd == DuelEnd::enemyBeaten || m_nDuelEnd == DuelEnd::persuaded; }
+    bool isEnemyGone() const {
+        return m_nDuelEnd == DuelEnd::enemyBeaten || m_nDuelEnd == DuelEnd::persuaded;
+    }
 
     // Persuasion.cpp
     void initSurrend();
@@ -69,14 +72,13 @@ private:
     // FighterChange.cpp
     void openPanel(ChoicePanel& panel);
     void closePanel(ChoicePanel& panel);
-    void backToChoice();
+    void cancelPanel(ChoicePanel& panel);
     void initChangeRole();
     void toChangePlayer();
     void setChangeRoleList();
     void changePlayer(int slot);
     void sayGoodBye();
-    void bringInNextFighter();
-    void replace(Combatant*& present, Combatant& newcomer);
+    void bringIn(Combatant& newcomer);
     void moveToBattlePos();
     void changeRoleEnding(Side side);
     /// True until the first strike of the battle has brought the two to their battle points.

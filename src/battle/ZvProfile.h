@@ -7,7 +7,7 @@ class RoleV2;
 
 class ZvProfile : public Layer {
 public:
-    enum class Line { name, hp, mp, level, speed, luck, count };
+    enum class Line { name, hp, mp, level, speed, luck };
 
     explicit ZvProfile(const std::string& picture);
 

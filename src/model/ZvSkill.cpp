@@ -26,8 +26,7 @@ enum {
 };
 }
 
-/// The strike that never kills, a cure, and the end of all buffs.
-constexpr std::array playerOnlyTypes{6, 103, 201};
+constexpr std::array playerOnlyTypes{SkillType::merciful, SkillType::cure, SkillType::reset};
 
 ZvSkill readSkill(const CsvTable& table, int row) {
     const auto number = [&](int column) { return table.getInt(row, column); };

@@ -4,6 +4,24 @@
 #include <string>
 #include <vector>
 
+/// The values of m_nSkillType. Every type deals damage, and an unknown one is a plain blow.
+namespace SkillType {
+inline constexpr int close = 1; ///< the striker of a duel walks up to its foe
+inline constexpr int far = 2;
+inline constexpr int ce = 3;
+inline constexpr int lowerDefence = 4;
+inline constexpr int lowerAttack = 5;
+inline constexpr int merciful = 6; ///< never kills
+inline constexpr int raiseDefence = 101;
+inline constexpr int raiseAttack = 102;
+inline constexpr int cure = 103;
+inline constexpr int reset = 201; ///< ends everybody's buffs
+
+/// The types from these on act on the striker, and on both sides.
+inline constexpr int firstOnSelf = 100;
+inline constexpr int firstOnBoth = 200;
+} // namespace SkillType
+
 struct ZvSkill {
     int m_nOrderNo = 0; ///< position among all rows of its skill kind, from 1; set in an enemy's list only
     int m_nMinLevel = 0;

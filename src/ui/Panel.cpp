@@ -5,6 +5,19 @@
 
 #include <utility>
 
+Point placedCentre(Size picture, Placement across, Placement down) {
+    Point centre = ZvFunc::center();
+    if (across == Placement::leftOrTop)
+        centre.x = ZvFunc::left().x + picture.width / 2;
+    else if (across == Placement::rightOrBottom)
+        centre.x = ZvFunc::right().x - picture.width / 2;
+    if (down == Placement::leftOrTop)
+        centre.y = ZvFunc::top().y - picture.height / 2;
+    else if (down == Placement::rightOrBottom)
+        centre.y = ZvFunc::bottom().y + picture.height / 2;
+    return centre;
+}
+
 Panel::Panel(Style style) : m_style(std::move(style)) {
     setSize({});
     if (m_style.touchPriority)
@@ -25,22 +38,11 @@ void Panel::onEnter() {
         m_home = owner->weak_from_this();
     m_pSpriteBackGround =
         addChild(make<Sprite>(ZvFunc::addToSharedTextureCacheZV1(m_style.picture)), m_style.pictureDepth);
-    m_pSpriteBackGround->setPosition(centreFor(m_pSpriteBackGround->size()).truncated());
+    const Point drop{0, m_nAlignY == Placement::centre ? m_style.drop : 0};
+    const Point centre = placedCentre(m_pSpriteBackGround->size(), m_nAlignX, m_nAlignY) - drop;
+    m_pSpriteBackGround->setPosition(centre.truncated());
     build();
     unfold(*this, guard(&Panel::actionFinished));
-}
-
-Point Panel::centreFor(Size picture) const {
-    Point centre = ZvFunc::center() - Point{0, m_style.drop};
-    if (m_nAlignX == Placement::leftOrTop)
-        centre.x = ZvFunc::left().x + picture.width / 2;
-    else if (m_nAlignX == Placement::rightOrBottom)
-        centre.x = ZvFunc::right().x - picture.width / 2;
-    if (m_nAlignY == Placement::leftOrTop)
-        centre.y = ZvFunc::top().y - picture.height / 2;
-    else if (m_nAlignY == Placement::rightOrBottom)
-        centre.y = ZvFunc::bottom().y + picture.height / 2;
-    return centre;
 }
 
 void Panel::closeZv(int tag) {

@@ -22,6 +22,9 @@ inline constexpr int ok = 9998;
 /// Where a panel stands in the visible area, on each axis.
 enum class Placement { leftOrTop, centre, rightOrBottom };
 
+/// Where the centre of a picture stands that is placed so.
+Point placedCentre(Size picture, Placement across, Placement down);
+
 /// The touch priority of the panels that stand back behind the other modal layers.
 inline constexpr int formPriority = 10;
 
@@ -85,7 +88,6 @@ protected:
 
 private:
     void onEnter() final;
-    Point centreFor(Size picture) const;
 
     Style m_style;
     Placement m_nAlignX = Placement::centre;
