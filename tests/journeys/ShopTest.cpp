@@ -1,0 +1,222 @@
+// The four shops: walking there, paging, buying, and what they make of bad replies.
+#include "shop/Shop.h"
+#include "core/Format.h"
+#include "core/ZvEnv.h"
+#include "journeys/fixture/Journey.h"
+#include "model/Lists.h"
+
+namespace journey {
+namespace {
+
+using testing::Contains;
+
+constexpr int wealth = 50'000;
+
+struct ShopCase {
+    const char* className;
+    int place;
+    SceneAction::Kind building; ///< nothing for a shop that a resident keeps
+    std::string paths;          ///< "tool" for "tool-list" and "tool-buy"
+    std::string_view balanceKey;
+    int pages;
+};
+
+using enum SceneAction::Kind;
+const ShopCase shrine{"ZvShopV2", Place::shrine, nothing, "kami", EnvKey::diamonds, 2};
+const ShopCase tools{"ZvToolShopV2", Place::town, toolShop, "tool", EnvKey::money, 2};
+const ShopCase forge{"ZvEquShopV2", Place::forge, nothing, "equipment", EnvKey::money, 4};
+const ShopCase ores{"ZvOreShopV2", Place::town, oreShop, "ore", EnvKey::money, 1};
+
+class Shops : public Journey {
+protected:
+    void arriveRich(int language = english) {
+        arrive({.language = language});
+        changeArmy([](server::Army& army) { army.coins = army.gems = wealth; });
+        comeBack();
+    }
+
+    void open(const ShopCase& shop) {
+        walkTo(shop.place);
+        if (shop.building == nothing) {
+            tapResident();
+            press(ZvBtnList::service, "ZvBtnList");
+        } else {
+            use(shop.building);
+        }
+        settle();
+    }
+
+    void chooseFirst(int quantity) {
+        press(Shop::firstCardTag);
+        settle();
+        for (int i = 1; i < quantity; ++i)
+            press(ZvInputNum::plusTag, "ZvInputNum");
+    }
+
+    void buyFirst(int quantity) {
+        chooseFirst(quantity);
+        confirm();
+    }
+
+    void confirm() {
+        press(Tag::ok, "ZvInputNum");
+        settle();
+    }
+
+    std::string onCard(int index, int labelTag) {
+        return find({.tag = Shop::firstCardTag + index}).node->childByTag<Label>(labelTag)->text();
+    }
+
+    int cardsForSale() {
+        return std::ranges::count_if(findAll({.kind = Kind::button}), [](const NodeInfo& button) {
+            return button.picture->starts_with("rolelongbtn") && *button.enabled;
+        });
+    }
+
+    /// How many the army has of what the shop's first card offers.
+    int owned(const ShopCase& shop, const std::string& offerId) {
+        if (shop.paths == forge.paths)
+            return std::ranges::count(G_aEquData, std::stoi(offerId),
+                                      [](const ZvEquData& item) { return item[EquKey::masterId]; });
+        if (shop.paths == ores.paths)
+            return ZvFunc::G_getOreNum(0);
+        int count = 0;
+        changeArmy([&](server::Database& db, const server::World&, server::Army& army) {
+            count = db.number("SELECT total(count) FROM tools WHERE army = ? AND tool = ?", army.id, offerId);
+        });
+        return count;
+    }
+
+    static constexpr int nameTag = 9902, priceTag = 9904;
+};
+
+class EveryShop : public Shops, public testing::WithParamInterface<ShopCase> {};
+
+INSTANTIATE_TEST_SUITE_P(, EveryShop, testing::Values(shrine, tools, forge, ores),
+                         [](const auto& info) { return info.param.paths; });
+
+TEST_P(EveryShop, PagesSellsAndTheGoodsOutlastARestart) {
+    const ShopCase& shop = GetParam();
+    for (const int language : {english, chinese}) {
+        const std::string name = language == english ? "Oak" : "Elm";
+        arrive({.language = language, .home = name}, name);
+        changeArmy([](server::Army& army) { army.coins = army.gems = wealth; });
+        comeBack();
+        open(shop);
+        for (int page = 1; page <= shop.pages; ++page) {
+            if (page > 1) {
+                press(Tag::listPages.next, shop.className);
+                settle();
+                EXPECT_TRUE(sees(ZvFunc::format(Text::pageOf, page, shop.pages)));
+            }
+            checkLayout("shop-" + shop.paths + "-" + std::to_string(page));
+        }
+
+        const int price = std::stoi(onCard(0, priceTag));
+        const std::string goods = onCard(0, nameTag);
+        chooseFirst(3);
+        const std::string offerId = ZvFunc::getGString(TextSlot::offerId);
+        const int before = owned(shop, offerId);
+        checkLayout("shop-" + shop.paths + "-quantity");
+        confirm();
+        checkLayout("shop-" + shop.paths + "-bought");
+        EXPECT_TRUE(sees(goods + " x3"));
+        EXPECT_THAT(texts("ZvHead"), Contains(std::to_string(wealth - 3 * price)));
+        if (shop.paths == ores.paths) {
+            EXPECT_THAT(texts("ZvFoot"), Contains(std::to_string(before + 3)));
+        }
+        EXPECT_EQ(owned(shop, offerId), before + 3);
+        back();
+        EXPECT_TRUE(home().isIdle());
+
+        comeBack();
+        EXPECT_EQ(shZvEvn.getIntegerForKey(shop.balanceKey), wealth - 3 * price);
+        EXPECT_EQ(owned(shop, offerId), before + 3);
+    }
+}
+
+TEST_P(EveryShop, TriesTwiceThenLeavesTheBalanceAndGivesTheShopBack) {
+    const ShopCase& shop = GetParam();
+    const std::string list = shop.paths + "-list", buy = shop.paths + "-buy";
+    arriveRich();
+    wire().failNext(list);
+    open(shop);
+    EXPECT_EQ(wire().count(list), 2);
+
+    wire().replaceNext(buy, "0^too short");
+    wire().replaceNext(buy, "3^refused^1^2^3^4");
+    buyFirst(1);
+    EXPECT_EQ(wire().count(buy), 2);
+    EXPECT_TRUE(sees(Text::networkFailed));
+    EXPECT_EQ(shZvEvn.getIntegerForKey(shop.balanceKey), wealth);
+
+    wire().replaceNext(buy, "8055^elsewhere");
+    buyFirst(1);
+    EXPECT_EQ(wire().count(buy), 3);
+    back();
+    EXPECT_TRUE(has({.className = shop.className}));
+    answer();
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST_F(Shops, TheListsBalanceCountsAndAShortOneBuysNothing) {
+    arriveRich();
+    wire().replaceNext("tool-list",
+                       "0^^59^3^1_Bun_0_30_nosuch.png_Warm_0_0#broken#2_Soup_0_9_toolsoup.png_Hot_0_0");
+    open(tools);
+    EXPECT_EQ(cardsForSale(), 1);
+    buyFirst(2);
+    EXPECT_TRUE(sees(Text::notEnoughMoney));
+    checkLayout("shop-too-dear");
+    back();
+    EXPECT_EQ(wire().count("tool-buy"), 0);
+    EXPECT_EQ(cardsForSale(), 1);
+}
+
+TEST_F(Shops, AListThatNeverCameCanBeAskedForAgain) {
+    arriveRich();
+    wire().failNext("kami-list", 2);
+    open(shrine);
+    EXPECT_TRUE(sees(Text::networkFailed));
+    checkLayout("shop-empty");
+    press(Tag::listPages.previous);
+    settle();
+    EXPECT_TRUE(sees(ZvFunc::format(Text::pageOf, 1, shrine.pages)));
+}
+
+TEST_F(Shops, OreWithoutAPriceIsNotForSale) {
+    arriveRich();
+    wire().replaceNext("ore-list", "0^^100^5_0_7_-1_9_11_13");
+    open(ores);
+    EXPECT_EQ(cardsForSale(), 3);
+    EXPECT_TRUE(sees(Text::oreSoldOut));
+}
+
+TEST_F(Shops, IdentifiersThatDoNotFitFetchTheEquipmentAnewOrEndTheGame) {
+    arriveRich();
+    open(forge);
+    const auto buyWithIds = [&](const std::string& ids) {
+        wire().editNext("equipment-buy", [ids](Fields& reply) { reply.at(5) = ids; });
+        buyFirst(2);
+    };
+    for (const char* ids : {"901", "901_0"}) {
+        const std::size_t before = G_aEquData.size();
+        wire().clear();
+        buyWithIds(ids);
+        EXPECT_EQ(wire().count("equipment-sync"), 1);
+        EXPECT_EQ(G_aEquData.size(), before + 2);
+        EXPECT_EQ(ZvFunc::getEquIndex(901), -1);
+        EXPECT_TRUE(sees(" x2"));
+    }
+
+    wire().failNext("equipment-sync", 2);
+    buyWithIds("901");
+    checkLayout("shop-sync-failed");
+    back();
+    EXPECT_FALSE(hasEnded());
+    answer();
+    EXPECT_TRUE(hasEnded());
+}
+
+} // namespace
+} // namespace journey
