@@ -1,0 +1,221 @@
+// Walking the map: every scene, what bars the way, and the figures that the server sends.
+#include "core/Format.h"
+#include "core/ZvEnv.h"
+#include "engine/Director.h"
+#include "journeys/fixture/Journey.h"
+#include "model/Lists.h"
+#include "model/PlayerV2.h"
+
+namespace journey {
+namespace {
+
+using Do = SceneAction::Kind;
+
+std::string boss(const std::string& talk, int role, int x) {
+    ZvBossData data{.m_strBossKey = "key", .m_strBossName = "Boss", .m_strTalkMsg = talk, .m_nMapX = x, .m_nMapY = -300};
+    data.members[0] = {.m_strMemberName = "Boss", .m_nMemberRoleId = role, .m_nMemberLevel = 1};
+    return data.genHeaderString() + "#Boss_" + std::to_string(role) + "_1_0_1_1_Hello";
+}
+
+class Map : public Journey {
+protected:
+    std::vector<NodeInfo> bosses() {
+        std::vector<NodeInfo> figures = findAll({.className = "PlayerV2"});
+        std::erase_if(figures, [](const NodeInfo& figure) { return figure.tag >= ZvMyHome::firstRoleTag; });
+        return figures;
+    }
+};
+
+struct Screen {
+    const char* name;
+    engine::Size window;
+    int language;
+};
+
+class Tour : public Map, public testing::WithParamInterface<Screen> {
+protected:
+    void look() {
+        const std::string name = ZvFunc::format("scene-%s-%02d", std::string(GetParam().name), scene());
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(home().isIdle());
+        EXPECT_EQ(bosses().size(), G_aBossData.size());
+        expectOnlyThisSceneLoaded();
+        checkLayout(name);
+        toggleBars();
+        checkLayout(name + "-bars");
+        expectEveryFigureInReach();
+        toggleBars();
+    }
+
+    void toggleBars() {
+        press(ZvMyHome::headToggleTag);
+        press(ZvMyHome::footToggleTag);
+    }
+
+    void expectOnlyThisSceneLoaded() {
+        for (int other = 1; other <= Place::last; ++other) {
+            const std::string picture = getSceneBgPic(other);
+            EXPECT_EQ(driver().director().textures().find(picture) != nullptr, picture == getSceneBgPic(scene()));
+            EXPECT_EQ(home().childByTag(ZvMyHome::firstMenuTag + other) != nullptr, other == scene());
+        }
+    }
+
+    /// A touch on the middle of a boss must reach neither a button nor another figure.
+    void expectEveryFigureInReach() {
+        for (const NodeInfo& boss : bosses())
+            for (const NodeInfo& other : findAll())
+                if (other.id != boss.id && (other.kind == Kind::button || other.className == "PlayerV2")) {
+                    EXPECT_FALSE(other.box.contains(boss.box.centre())) << boss.tag << " under " << other.tag;
+                }
+    }
+};
+
+TEST_P(Tour, EverySceneIsReachedBySignpostsAndLooksRight) {
+    arrive({.language = GetParam().language, .window = GetParam().window});
+    openAllWays();
+    press(ZvMyHome::footToggleTag);
+    for (int place = 1; place <= Place::last; ++place) {
+        if (place == Place::enemyCamp) {
+            use(Do::teleport, 3);
+            answer(Text::ok);
+        }
+        // No signpost shows the way to the first two, and the guard stands before the third.
+        if (place == Place::enemyBarracks || place == Place::oldGarden || place == Place::enemyHall)
+            jumpTo(place);
+        walkTo(place);
+        look();
+        if (place == Place::enemyPortals)
+            use(Do::goHome);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, Tour,
+                         testing::Values(Screen{"wide", {1280, 720}, english}, Screen{"square", {1024, 768}, chinese}),
+                         [](const auto& screen) { return screen.param.name; });
+
+TEST_F(Map, BossesBarTheWayOnButNotTheWayBack) {
+    arrive();
+    wire().replaceNext("scene", "0^ok^10_11^" + boss("Halt", 5, 400) + "^e");
+    walkTo(Place::meadow);
+    use(Do::move, Place::river);
+    EXPECT_TRUE(sees(withLineBreaks(Text::wayBlocked)));
+    checkLayout("map-blocked");
+    answer();
+    EXPECT_EQ(scene(), Place::meadow);
+    walkTo(Place::camp);
+    EXPECT_TRUE(bosses().empty());
+}
+
+TEST_F(Map, ASceneThatWasNotScoutedLeadsOnlyBackAndGivesNothing) {
+    arrive();
+    for (const char* reply : {"8001^Closed^e", "0"}) {
+        wire().replaceNext("scene", reply);
+        use(Do::move, Place::meadow);
+        EXPECT_TRUE(sees(withLineBreaks(Text::serverUnreachable)));
+        answer();
+        use(Do::move, Place::bamboo);
+        EXPECT_TRUE(sees(withLineBreaks(Text::wayUnknown)));
+        checkLayout("map-unscouted");
+        answer();
+        walkTo(Place::camp);
+    }
+    wire().failNext("scene");
+    jumpTo(Place::stelePeak);
+    answer();
+    use(Do::pick, Pick::stele);
+    EXPECT_EQ(wire().count("pick"), 0);
+}
+
+TEST_F(Map, AReplyForASceneThatWasLeftPlacesNothing) {
+    arrive();
+    wire().holdNext("scene");
+    use(Do::move, Place::meadow);
+    EXPECT_TRUE(sees(Text::loading));
+    use(Do::move, Place::camp);
+    EXPECT_FALSE(sees(Text::loading));
+
+    wire().replaceNext("scene", "0^ok^^" + boss("Halt", 5, 400) + "^e");
+    use(Do::move, Place::meadow);
+    wire().release();
+    settle();
+    EXPECT_EQ(bosses().size(), 1u);
+    EXPECT_EQ(G_aBossData.size(), 1u);
+}
+
+TEST_F(Map, RecordsWithoutAFigureDoNotPutTheOthersOutOfStep) {
+    arrive();
+    wire().replaceNext("scene", "0^ok^^" + boss("Nobody", 0, 200) + "^rubbish^" + boss("Stranger", 9999, 300) + "^" +
+                                    boss("Halt", 5, 400) + "^e");
+    walkTo(Place::meadow);
+    ASSERT_EQ(bosses().size(), 1u);
+    tap(bosses().front());
+    runUntilShown({.text = "Halt"});
+}
+
+TEST_F(Map, ABeatenArmyIsSentToBedAndWakesFit) {
+    arrive();
+    for (ZvRoleData& role : G_aRoleData)
+        role.m_nCurHp = 0;
+    walkTo(Place::meadow);
+    tapBoss();
+    passBubbles();
+    EXPECT_TRUE(home().isIdle());
+
+    walkTo(Place::keepersTent);
+    use(Do::rest);
+    EXPECT_TRUE(sees(withLineBreaks(Text::restNotKeepersBed)));
+    checkLayout("map-wrong-bed");
+    answer(Text::cancel);
+    EXPECT_LT(ZvFunc::getLiveFightRole(), 0);
+
+    walkTo(Place::hall);
+    use(Do::rest);
+    for (const char* frame : {"k17_02.png", "k18_02.png", "k12_02.png"}) {
+        runUntilShown({.picture = frame});
+        EXPECT_FALSE(*find({.tag = ZvMyHome::headToggleTag}).enabled);
+        checkLayout(std::string("map-rest-") + frame);
+    }
+    runUntil([&] { return home().isIdle(); });
+    EXPECT_GE(ZvFunc::getLiveFightRole(), 0);
+    walkTo(Place::camp);
+}
+
+TEST_F(Map, ARestWithoutAFigureIsSkipped) {
+    arrive();
+    // A stage that the story lacks puts nobody up, and neither does a role that the table lacks.
+    changeArmy([](server::Army& army) { army.stage = 999; });
+    comeBack();
+    G_aRoleData.front()[RoleKey::oldId] = 9999;
+    walkTo(Place::hall);
+    use(Do::rest);
+    EXPECT_FALSE(has({.className = "PlayerV2"}));
+    walkTo(Place::camp);
+}
+
+TEST_F(Map, TheKeeperIsInTheTentUnlessOnWatch) {
+    const Query keeper{.tag = ZvMyHome::firstRoleTag + 1};
+    arrive();
+    wire().replaceNext("message", "0^ok^Tea is ready.^e");
+    walkTo(Place::keepersTent);
+    tapRole(1);
+    runUntilShown({.text = "Tea is ready."});
+    tick(10);
+    tap(find(keeper));
+    runUntilShown({.text = Text::keeperShowsDefence});
+    checkLayout("map-keeper");
+    passBubbles();
+    EXPECT_TRUE(has({.className = "ZvDeRoleList"}));
+
+    comeBack(PlayMode::watch);
+    wire().replaceNext("message", "8055^^e");
+    walkTo(Place::keepersTent);
+    EXPECT_FALSE(has(keeper));
+    use(Do::rest);
+    runUntil([&] { return home().isIdle(); });
+    walkTo(Place::hall);
+    use(Do::rest);
+    EXPECT_TRUE(sees(withLineBreaks(Text::restNotLeadersBed)));
+}
+
+} // namespace
+} // namespace journey
