@@ -1,4 +1,6 @@
 // Starting a battle against a figure of the map, and coming back from it.
+#include "battle/ZvPkAll.h"
+#include "battle/ZvPkOne.h"
 #include "core/Format.h"
 #include "home/ZvMyHome.h"
 #include "model/Lists.h"
@@ -40,12 +42,12 @@ void ZvMyHome::toBattle(int index) {
         backToMap();
     } else if (boss->m_nFightKind == ZvBossData::duel) {
         ZvFunc::setGInt(Slot::battleKind, BattleKind::duel);
-        // ZvPkOne::m_nOnline = 2;
-        // openBattle<ZvPkOne>(index, guard(&ZvMyHome::popBattleOneCallBack));
+        ZvPkOne::m_nOnline = Opponent::computer;
+        openBattle<ZvPkOne>(index, guard(&ZvMyHome::popBattleOneCallBack));
     } else {
         ZvFunc::setGInt(Slot::battleKind, BattleKind::team);
-        // ZvPkAll::m_nOnline = 2;
-        // openBattle<ZvPkAll>(index, guard(&ZvMyHome::popBattleAllCallBack));
+        ZvPkAll::m_nOnline = Opponent::computer;
+        openBattle<ZvPkAll>(index, guard(&ZvMyHome::popBattleAllCallBack));
     }
 }
 
@@ -57,8 +59,8 @@ void ZvMyHome::toBattleWithUser(int index) {
         resumeMenus();
     } else {
         ZvFunc::setGInt(Slot::battleKind, BattleKind::team);
-        // ZvPkAll::m_nOnline = 1;
-        // openBattle<ZvPkAll>(index, guard(&ZvMyHome::popBattleAllWithUserCallBack));
+        ZvPkAll::m_nOnline = Opponent::army;
+        openBattle<ZvPkAll>(index, guard(&ZvMyHome::popBattleAllWithUserCallBack));
     }
 }
 

@@ -24,11 +24,11 @@ void ZvMyHome::showRoleList() {
 }
 
 void ZvMyHome::showYobiRoleList() {
-    // openPanel(make<ZvYobiRoleList>("mg104.png"), Depth::panel);
+    openPanel(make<ZvYobiRoleList>("mg104.png"), Depth::panel);
 }
 
 void ZvMyHome::showDeRoleList() {
-    // openPanel(make<ZvDeRoleList>("mg011.png"), Depth::panel);
+    openPanel(make<ZvDeRoleList>("mg011.png"), Depth::panel);
 }
 
 void ZvMyHome::openShop(std::shared_ptr<Panel> shop) {
