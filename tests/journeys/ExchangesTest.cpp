@@ -155,7 +155,9 @@ TEST_P(InBothLanguages, ATeleportLeadsToAGuardedCampWhoseBedIsRobbedOnce) {
     use(Do::move, Place::enemyHall);
     expectNotice(filled(Text::wayBlocked));
 
-    changeArmy([](server::Database& db, const server::World&, server::Army&) { db.run("UPDATE raids SET won = 1"); });
+    changeArmy([](server::Database& db, const server::World&, server::Army&) {
+        db.run("UPDATE raids SET won = 1");
+    });
     jumpTo(Place::enemyHall);
     const int before = money();
     use(Do::robBed);
@@ -173,7 +175,8 @@ TEST_F(Exchanges, NobodyTeleportsWithoutMoneyOrOnWatch) {
     arriveWith(0);
     walkTo(Place::portals);
     use(Do::teleport, 1);
-    expectNotice(filled(Text::teleportTooDearFirst, 10 * ZvFunc::getGInt(Slot::headPrice)), "home-teleport-too-dear");
+    expectNotice(filled(Text::teleportTooDearFirst, 10 * ZvFunc::getGInt(Slot::headPrice)),
+                 "home-teleport-too-dear");
     comeBack(PlayMode::watch);
     walkTo(Place::portals);
     use(Do::teleport, 1);
@@ -189,8 +192,9 @@ TEST_F(Exchanges, AFindIsPickedOnceAndOnlyWhenNobodyWatches) {
     use(Do::pick, Pick::stele);
     expectNotice(filled(Text::pickGuarded));
 
-    for (const auto& [place, kind] : {std::pair{Place::stelePeak, Pick::stele}, std::pair{Place::banditDen, Pick::chest},
-                                      std::pair{Place::grotto, Pick::mushroom}}) {
+    for (const auto& [place, kind] :
+         {std::pair{Place::stelePeak, Pick::stele}, std::pair{Place::banditDen, Pick::chest},
+          std::pair{Place::grotto, Pick::mushroom}}) {
         wire().clear();
         jumpTo(Place::town);
         wire().replaceNext("scene", "0^ok^^e");
@@ -242,8 +246,10 @@ TEST_F(Exchanges, EveryFailureIsToldAndLeadsBackToTheMap) {
     };
     const Case cases[] = {
         {"sign-in", Place::square, [&] { use(Do::signIn); }, Text::noAnswer},
-        {"army-level", Place::camp, accept([&] { press(ZvHead::levelUpTag, "ZvHead"); }, Text::armyLevelUp), Text::noAnswer},
-        {"tip", Place::teahouse, accept([&] { ask(ZvBtnList::tip); }, Text::ok), Text::noAnswer, true, "0^ok^99^1^1^e"},
+        {"army-level", Place::camp, accept([&] { press(ZvHead::levelUpTag, "ZvHead"); }, Text::armyLevelUp),
+         Text::noAnswer},
+        {"tip", Place::teahouse, accept([&] { ask(ZvBtnList::tip); }, Text::ok), Text::noAnswer, true,
+         "0^ok^99^1^1^e"},
         {"message", Place::teahouse, [&] { ask(ZvBtnList::service); }, Text::noAnswer, false},
         {"teleport", Place::portals, [&] { teleport(); }, Text::dataUnavailable, true, "0^ok^1^2^3^4^5"},
         {"enemy-army", Place::portals,

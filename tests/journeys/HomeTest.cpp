@@ -70,7 +70,8 @@ TEST_F(Home, ANewArmyIsSyncedPlaysItsFirstStageAndIsStillThereNextTime) {
     settle();
     EXPECT_EQ(shZvEvn.getStringForKey(EnvKey::armyName), usualArmyName);
     EXPECT_EQ(shZvEvn.getIntegerForKey(EnvKey::stage), 1);
-    EXPECT_NE(roleIn(1), shZvEvn.getIntegerForKey(EnvKey::secondRoleId)) << "the next stage has its own guest";
+    EXPECT_NE(roleIn(1), shZvEvn.getIntegerForKey(EnvKey::secondRoleId))
+        << "the next stage has its own guest";
 }
 
 class Story : public Home, public testing::WithParamInterface<std::tuple<int, int>> {};
@@ -105,8 +106,10 @@ TEST_F(Home, AFailedSyncSaysSoQuitsAndKeepsTheArmy) {
         {[&] { wire().replaceNext("sync", "0"); }, Text::serverUnreachable},
         {[&] { wire().replaceNext("sync", "8001^Not today^e"); }, Text::serverUnreachable},
         {[&] { wire().editNext("sync", [](Fields& reply) { reply.resize(18); }); }, Text::serverUnreachable},
-        {[&] { wire().editNext("sync", [](Fields& reply) { reply[SyncReply::roles] = ""; }); }, Text::dataUnavailable},
-        {[&] { wire().editNext("sync", [](Fields& reply) { reply[SyncReply::roles] = "1_2"; }); }, Text::dataUnavailable},
+        {[&] { wire().editNext("sync", [](Fields& reply) { reply[SyncReply::roles] = ""; }); },
+         Text::dataUnavailable},
+        {[&] { wire().editNext("sync", [](Fields& reply) { reply[SyncReply::roles] = "1_2"; }); },
+         Text::dataUnavailable},
         {[&] { wire().replaceNext("sync", "8055^^e"); }, Text::relogin},
     };
     for (const auto& [arrange, text] : failures) {
@@ -150,10 +153,9 @@ TEST_F(Home, AStageWhoseProgressWasLostPlaysAgain) {
     EXPECT_TRUE(sees(withLineBreaks(Text::relogin)));
 }
 
-TEST_F(Home, ALoginElsewhereEndsThisOneAtItsNextRequest) {
+TEST_F(Home, TheReloginDialogCanOnlyQuit) {
     arrive();
-    // One process holds one game at a time, so the other machine is a program of its own.
-    const std::string password = shZvEvn.getStringForKey(EnvKey::password);
+    wire().replaceNext("scene", "8055^^e");
     use(SceneAction::Kind::move, Place::meadow);
     EXPECT_TRUE(sees(withLineBreaks(Text::relogin)));
     back();
@@ -192,7 +194,8 @@ TEST_F(Home, TheBarsShowTheArmyHoweverRich) {
             army.ore = {1, 22, 333, 4444, 999'999};
         });
         comeBack();
-        EXPECT_FALSE(has({.className = "ZvHead"}) || has({.className = "ZvFoot"}) || has({.className = "ZvSideBar"}));
+        EXPECT_FALSE(has({.className = "ZvHead"}) || has({.className = "ZvFoot"}) ||
+                     has({.className = "ZvSideBar"}));
         showBars();
         press(ZvMyHome::footToggleTag);
         EXPECT_THAT(texts("ZvHead"), IsSupersetOf({name, "2000000000", "123456", "2/198"}));
@@ -215,7 +218,8 @@ TEST_F(Home, TheSideBarSwitchesSoundSharesAndLeadsHome) {
     press({.picture = "icoeffon1.png"});
     pressSideBar(ZvSideBar::share);
     pressSideBar(ZvSideBar::help);
-    EXPECT_THAT(takeEvents(), ElementsAre("music off", StartsWith("share "), "open " + Words(Text::helpAddress)));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("music off", StartsWith("share "), "open " + Words(Text::helpAddress)));
 
     pressSideBar(ZvSideBar::home);
     EXPECT_TRUE(sees(Text::alreadyHome));

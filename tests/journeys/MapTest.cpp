@@ -12,7 +12,8 @@ namespace {
 using Do = SceneAction::Kind;
 
 std::string boss(const std::string& talk, int role, int x) {
-    ZvBossData data{.m_strBossKey = "key", .m_strBossName = "Boss", .m_strTalkMsg = talk, .m_nMapX = x, .m_nMapY = -300};
+    ZvBossData data{
+        .m_strBossKey = "key", .m_strBossName = "Boss", .m_strTalkMsg = talk, .m_nMapX = x, .m_nMapY = -300};
     data.members[0] = {.m_strMemberName = "Boss", .m_nMemberRoleId = role, .m_nMemberLevel = 1};
     return data.genHeaderString() + "#Boss_" + std::to_string(role) + "_1_0_1_1_Hello";
 }
@@ -55,7 +56,8 @@ protected:
     void expectOnlyThisSceneLoaded() {
         for (int other = 1; other <= Place::last; ++other) {
             const std::string picture = getSceneBgPic(other);
-            EXPECT_EQ(driver().director().textures().find(picture) != nullptr, picture == getSceneBgPic(scene()));
+            EXPECT_EQ(driver().director().textures().find(picture) != nullptr,
+                      picture == getSceneBgPic(scene()));
             EXPECT_EQ(home().childByTag(ZvMyHome::firstMenuTag + other) != nullptr, other == scene());
         }
     }
@@ -90,7 +92,8 @@ TEST_P(Tour, EverySceneIsReachedBySignpostsAndLooksRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, Tour,
-                         testing::Values(Screen{"wide", {1280, 720}, english}, Screen{"square", {1024, 768}, chinese}),
+                         testing::Values(Screen{"wide", {1280, 720}, english},
+                                         Screen{"square", {1024, 768}, chinese}),
                          [](const auto& screen) { return screen.param.name; });
 
 TEST_F(Map, BossesBarTheWayOnButNotTheWayBack) {
@@ -144,8 +147,8 @@ TEST_F(Map, AReplyForASceneThatWasLeftPlacesNothing) {
 
 TEST_F(Map, RecordsWithoutAFigureDoNotPutTheOthersOutOfStep) {
     arrive();
-    wire().replaceNext("scene", "0^ok^^" + boss("Nobody", 0, 200) + "^rubbish^" + boss("Stranger", 9999, 300) + "^" +
-                                    boss("Halt", 5, 400) + "^e");
+    wire().replaceNext("scene", "0^ok^^" + boss("Nobody", 0, 200) + "^rubbish^" +
+                                    boss("Stranger", 9999, 300) + "^" + boss("Halt", 5, 400) + "^e");
     walkTo(Place::meadow);
     ASSERT_EQ(bosses().size(), 1u);
     tap(bosses().front());
