@@ -37,6 +37,9 @@ public:
     ~BattleLayer() override;
     void init() override;
 
+    BattleState state() const { return m_state; }
+    /// True while the skill buttons wait for the player.
+    bool isChoosing() const { return m_bChoosing; }
     const Team& players() const { return m_aPlayers; }
     const Team& enemies() const { return m_aEnemies; }
     Sprite* getSpriteBackGround() const { return m_pSpriteBackGround; }

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
 const ResetHook noBattle{[] { BattleStates::duel = BattleStates::team = BattleState::none; }};
 
 bool waitsForPopUp(BattleState state) {
@@ -17,8 +15,6 @@ bool waitsForPopUp(BattleState state) {
                                  newcomerGreeting, duelEndBox,       resultBox};
     return std::ranges::count(waiting, state) > 0;
 }
-
-} // namespace
 
 void advanceBattleAfterPopUp(int touchX, int touchY) {
     const int kind = ZvFunc::getGInt(Slot::battleKind);

@@ -45,6 +45,8 @@ inline BattleState duel = BattleState::none;
 inline BattleState team = BattleState::none;
 } // namespace BattleStates
 
+bool waitsForPopUp(BattleState state);
+
 /// Moves the running battle on, if it is waiting for a pop-up. The touch is the last one that the pop-up
 /// received; the one on the opening box goes into the battle report.
 void advanceBattleAfterPopUp(int touchX, int touchY);
