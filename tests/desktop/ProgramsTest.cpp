@@ -1,5 +1,5 @@
 // `fivebanners` and `fivebanners-drive` as a script meets them.
-#include "desktop/Process.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 #include <fstream>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "desktop/Image.h"
-#include "desktop/Process.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 #include <functional>
