@@ -1,10 +1,17 @@
 #include "account/ScrollingText.h"
 
+namespace {
+
+/// The views reach as far as their panel's frame.
+constexpr float rightMargin = 10;
+
+} // namespace
+
 ScrollingText::ScrollingText(Point topLeft, Size view, Color color)
-    : ScrollView(view),
-      m_pLabel(addLabel(
-          content(),
-          {.color = color, .anchor = Anchor::topLeft, .box = {view.width, 0}, .alignX = AlignX::left})) {
+    : ScrollView(view), m_pLabel(addLabel(content(), {.color = color,
+                                                      .anchor = Anchor::topLeft,
+                                                      .box = {view.width - rightMargin, 0},
+                                                      .alignX = AlignX::left})) {
     setTag(viewTag);
     setPosition(topLeft - Point{0, view.height});
 }
