@@ -78,12 +78,15 @@ int claimRevenge(const Call& call, int raider, int raid) {
 /// The keeper, who stands before the camp for the whole defence team.
 ZvBossData guardOf(const Call& call, const Army& target, const ZvRoleData& keeper) {
     constexpr int campAtDusk = 8;
+    // On the path between the raider and the Hall.
+    constexpr int x = 365;
+    constexpr int y = -300;
     const Rival* rival = lookUp(call.world.rivals, target.rival);
     ZvBossData guard{.m_strBossKey = std::to_string(target.id),
                      .m_strBossName = nameOf(target, call.world, call.tongue),
                      .m_strTalkMsg = rival ? call.in(rival->talk) : "",
-                     .m_nMapX = 390,
-                     .m_nMapY = -340,
+                     .m_nMapX = x,
+                     .m_nMapY = y,
                      .m_nBgNo = campAtDusk,
                      .m_nFightKind = 1,
                      .m_nHideOnWin = 1,

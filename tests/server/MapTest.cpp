@@ -41,7 +41,7 @@ TEST_F(Map, SigningInPaysOnceADayAndGoesRoundItsCycle) {
     const Holdings before = ann.sync();
     int coins = 0;
     int gems = 0;
-    for (int i = 0; i < 16; ++i, now += day) {
+    for (int i = 0; i < 31; ++i, now += day) {
         const Answer answer = ann.ask("sign-in");
         ASSERT_GE(answer.size(), 19);
         EXPECT_EQ(answer.number(16), i % std::ssize(answer.records(15)) + 1);
