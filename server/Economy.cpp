@@ -42,10 +42,6 @@ int withArmyBonus(int coins, int armyLevel) {
     return coins + coins * (armyLevel - 1) / 20;
 }
 
-int roleLimit(int vipLevel) {
-    return vipLevel > 0 ? 198 : 99;
-}
-
 IntsBy<Bonus> bonuses(const Gear& gear, int level) {
     // Each level adds a tenth, and at least a point.
     IntsBy<Bonus> raised = gear.bonuses;

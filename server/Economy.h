@@ -30,8 +30,6 @@ Spoils spoils(const Boss& boss);
 /// Each army level adds a twentieth to the coins of a victory.
 int withArmyBonus(int coins, int armyLevel);
 
-int roleLimit(int vipLevel);
-
 IntsBy<Bonus> bonuses(const Gear& gear, int level);
 /// What an item of this level needs for the next. Its experience is not used up.
 int itemExpNeed(const Gear& gear, int level);

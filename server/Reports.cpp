@@ -95,7 +95,7 @@ void recruit(Call& call, const Boss& boss, int offered, Reward& reward) {
                  Say::badReport);
 
     const std::string& name = call.in(call.world.roles[leader.row].name);
-    if (countRoles(call.db, call.army.id) < Economy::roleLimit(call.army.vip)) {
+    if (countRoles(call.db, call.army.id) < ZvFunc::roleLimit(call.army.vip > 0)) {
         enlist(call.db, call.world, call.army, leader, Team::reserve, 0, call.today(), call.random);
         reward.note = call.say(Say::recruited, name);
     } else {

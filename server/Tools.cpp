@@ -26,7 +26,7 @@ std::string pageText(const std::vector<std::string>& records, int page) {
 }
 
 /// Does what the client does on seeing the effect, and refuses to use a tool up for nothing.
-void apply(Call& call, Effect effect, int amount, ZvRoleData& role) {
+void apply(Call& call, ToolEffect effect, int amount, ZvRoleData& role) {
     const auto raise = [&](Ability ability) {
         call.require(Growth::raiseAbility(role, ability, amount) > 0, Say::toolUseless);
     };
@@ -41,26 +41,26 @@ void apply(Call& call, Effect effect, int amount, ZvRoleData& role) {
         call.require(role.kind() != before, Say::toolUseless);
     };
     switch (effect) {
-    case Effect::attack: return raise(Ability::attack);
-    case Effect::defence: return raise(Ability::defence);
-    case Effect::farAttack: return raise(Ability::farAttack);
-    case Effect::farDefence: return raise(Ability::farDefence);
-    case Effect::ceAttack: return raise(Ability::ceAttack);
-    case Effect::ceDefence: return raise(Ability::ceDefence);
-    case Effect::speed: return raise(Ability::speed);
-    case Effect::knowledge: return raise(Ability::knowledge);
-    case Effect::luck: return raise(Ability::luck);
-    case Effect::fame: addTo(role[RoleKey::fame], amount); return;
-    case Effect::exp: role.plusExp(amount); return;
-    case Effect::coins: return credit(call.army.coins, amount);
-    case Effect::favour: return credit(call.army.favour, amount);
-    case Effect::hp:
-    case Effect::mp: return; // only the client keeps these
-    case Effect::firstSeal: return promote(role[RoleKey::vipFlag], 1);
-    case Effect::secondSeal: return promote(role[RoleKey::vipFlag], 2);
-    case Effect::armyVip: return promote(call.army.vip, 1);
-    case Effect::sage: return transform(Growth::becomeSage);
-    case Effect::hero: return transform(Growth::becomeHero);
+    case ToolEffect::attack: return raise(Ability::attack);
+    case ToolEffect::defence: return raise(Ability::defence);
+    case ToolEffect::farAttack: return raise(Ability::farAttack);
+    case ToolEffect::farDefence: return raise(Ability::farDefence);
+    case ToolEffect::ceAttack: return raise(Ability::ceAttack);
+    case ToolEffect::ceDefence: return raise(Ability::ceDefence);
+    case ToolEffect::speed: return raise(Ability::speed);
+    case ToolEffect::knowledge: return raise(Ability::knowledge);
+    case ToolEffect::luck: return raise(Ability::luck);
+    case ToolEffect::none: addTo(role[RoleKey::fame], amount); return;
+    case ToolEffect::exp: role.plusExp(amount); return;
+    case ToolEffect::money: return credit(call.army.coins, amount);
+    case ToolEffect::secondCurrency: return credit(call.army.favour, amount);
+    case ToolEffect::hp:
+    case ToolEffect::mp: return; // only the client keeps these
+    case ToolEffect::roleVip1: return promote(role[RoleKey::vipFlag], 1);
+    case ToolEffect::roleVip2: return promote(role[RoleKey::vipFlag], 2);
+    case ToolEffect::armyVip: return promote(call.army.vip, 1);
+    case ToolEffect::becomeSage: return transform(Growth::becomeSage);
+    case ToolEffect::becomeHero: return transform(Growth::becomeHero);
     }
 }
 

@@ -172,10 +172,11 @@ void readTip(World& world, const SheetRow& row) {
                                .closeness = row.number("closeness", 1, mostOfAnything)};
 }
 
-Effect readEffect(const SheetRow& row) {
-    using enum Effect;
-    const auto effect = static_cast<Effect>(row.number("effect", 1, static_cast<int>(hero)));
-    constexpr std::array beyondExp{coins, favour, hp, mp, firstSeal, secondSeal, armyVip, sage, hero};
+ToolEffect readEffect(const SheetRow& row) {
+    using enum ToolEffect;
+    const auto effect = static_cast<ToolEffect>(row.number("effect", 1, static_cast<int>(becomeHero)));
+    constexpr std::array beyondExp{money,    secondCurrency, hp,         mp,        roleVip1,
+                                   roleVip2, armyVip,        becomeSage, becomeHero};
     if (effect > exp && std::ranges::count(beyondExp, effect) == 0)
         row.fail("effect", "there is no such effect");
     return effect;

@@ -5,6 +5,7 @@
 
 #include "model/Prices.h"
 #include "model/RoleTable.h"
+#include "model/ToolEffect.h"
 #include "model/ZvEquData.h"
 #include "server/Say.h"
 #include "server/Words.h"
@@ -79,44 +80,20 @@ struct MapScene {
     std::optional<Find> find;
 };
 
-/// The numbers are the client's.
-enum class Effect {
-    attack = 1,
-    defence,
-    farAttack,
-    farDefence,
-    ceAttack,
-    ceDefence,
-    speed,
-    knowledge,
-    fame,
-    luck,
-    exp,
-    coins = 31,
-    favour,
-    hp = 45,
-    mp,
-    firstSeal = 50,
-    secondSeal,
-    armyVip,
-    sage = 68,
-    hero,
-};
-
 struct Tool {
     int id = 0;
     Words name;
     Words about;
     Words used; ///< a format of the total amount
     std::string picture;
-    Effect effect{};
+    ToolEffect effect{};
     int amount = 0;
     int coins = 0; ///< price in the tool shop; 0 if it is not sold there
     int gems = 0;  ///< the same for the shrine
     int gift = 0;  ///< how many a new army gets
 
     /// Whether a second one would do nothing more.
-    bool isSingle() const { return effect >= Effect::firstSeal; }
+    bool isSingle() const { return effect >= ToolEffect::roleVip1; }
 };
 
 struct Gear {

@@ -3,33 +3,11 @@
 #pragma once
 
 #include "army/AttributeRows.h"
+#include "model/ToolEffect.h"
 
 class HomeLink;
 
-enum class ToolEffect {
-    attack = 1,
-    defence = 2,
-    farAttack = 3,
-    farDefence = 4,
-    ceAttack = 5,
-    ceDefence = 6,
-    speed = 7,
-    knowledge = 8,
-    none = 9,
-    luck = 10,
-    exp = 11,
-    money = 31,
-    secondCurrency = 32,
-    hp = 45,
-    mp = 46,
-    roleVip1 = 50,
-    roleVip2 = 51,
-    armyVip = 52,
-    becomeSage = 68,
-    becomeHero = 69,
-};
-
-/// Returns the attribute that has changed, if one has. An effect that is not listed above does nothing.
+/// Returns the attribute that has changed, if one has. An effect that is unknown does nothing.
 std::optional<Attribute> applyToolEffect(ToolEffect effect, int amount, RoleV2& role, HomeLink& home);
 
 /// These change the role's record and leave the unit behind, so that whatever shows the unit is out of date.

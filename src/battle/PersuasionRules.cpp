@@ -1,5 +1,6 @@
 #include "battle/PersuasionRules.h"
 
+#include "model/Army.h"
 #include "model/Saturate.h"
 
 using Option = PersuasionOption;
@@ -10,8 +11,6 @@ namespace {
 constexpr int hpCost = 10;
 constexpr int pleadingMpCost = 1;
 constexpr int mostTries = 4;
-constexpr int mostRoles = 99;
-constexpr int mostVipRoles = 198;
 
 /// One part in so many of what a chance lacks of certainty.
 int partOfGap(int chance, int parts) {
@@ -44,7 +43,7 @@ int persuasionCode(int recruitRate, int vipLevel) {
 }
 
 std::optional<Result> foregoneResult(const PersuasionAttempt& attempt) {
-    if (attempt.roleCount >= (attempt.vip ? mostVipRoles : mostRoles))
+    if (attempt.roleCount >= ZvFunc::roleLimit(attempt.vip))
         return Result::armyFull;
     if (attempt.tries > mostTries)
         return Result::tooManyTries;

@@ -13,8 +13,6 @@ constexpr int firstColumnX = 250;
 constexpr int titleSize = 18;
 constexpr int valueSize = titleSize - 2;
 constexpr int nameSize = 20;
-constexpr int roleCap = 99;
-constexpr int vipRoleCap = 198;
 /// The server says "no date" in at most this many bytes.
 constexpr std::size_t longestNonDate = 5;
 
@@ -115,7 +113,7 @@ void ZvHead::showName(Label* label, std::string_view key) {
 
 void ZvHead::showRoleNum() {
     showValue(HeadItem::roleCount, ZvFunc::format("%d/%d", shZvEvn.getIntegerForKey(EnvKey::roleCount),
-                                                  ZvFunc::getVipLevel() > 0 ? vipRoleCap : roleCap));
+                                                  ZvFunc::roleLimit(ZvFunc::getVipLevel() > 0)));
 }
 
 void ZvHead::showVipDate(bool shown) {

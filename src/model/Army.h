@@ -22,6 +22,11 @@ void setArmyVip(int level);
 /// The factor on a duel's rewards. It follows the army's VIP level, whatever the role's flag.
 int getVipRate(int vipFlag);
 
+/// How many roles an army may own.
+constexpr int roleLimit(bool vip) {
+    return vip ? 198 : 99;
+}
+
 /// The saved value ARMY_Pn, at most its maximum.
 int getArmyPt(int n);
 int getArmyPtMax(int n);
