@@ -1,7 +1,7 @@
 // What the home decides without a screen: its prices and the reading of a stage.
 #include "core/CsvUtil.h"
-#include "home/Prices.h"
 #include "home/ZvScript.h"
+#include "model/Prices.h"
 
 #include <gtest/gtest.h>
 
