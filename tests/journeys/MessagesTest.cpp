@@ -7,6 +7,7 @@
 #include "journeys/fixture/Journey.h"
 #include "model/BattleRules.h"
 #include "model/Lists.h"
+#include "server/Roles.h"
 
 namespace journey {
 namespace {
@@ -58,13 +59,26 @@ struct Messages : Journey {
             }
         });
     }
-    void teleport() {
-        constexpr int smallTent = 3;
+    /// The middle tent leads to camps about as strong as the raiders, and to a player's before any other.
+    void takeMiddleTent() {
         walkTo(Place::portals);
-        use(Act::teleport, smallTent);
-        press({.tag = 1, .within = "PopMsgLayer"});
-        settle();
-        passBubbles();
+        use(Act::teleport, 2);
+        answer(Text::ok);
+    }
+    /// From the next sync on, the leader fells any keeper of the same level.
+    void trainLeader() {
+        changeArmy([](server::Database& db, const server::World&, server::Army& army) {
+            ZvRoleData leader = server::findRole(db, army.id, leaderRoleId).value();
+            for (const RoleKey key : {RoleKey::attack, RoleKey::defence, RoleKey::ceDefence, RoleKey::speed})
+                leader[key] += 200;
+            server::saveRole(db, army.id, leader);
+        });
+    }
+    void beatGuardOf(const std::string& armyName) {
+        ASSERT_EQ(scene(), Place::enemyCamp);
+        ASSERT_EQ(ZvFunc::getGString(TextSlot::targetArmyName), armyName);
+        challenge(0);
+        ASSERT_TRUE(fight());
     }
     void post(const std::string& words) {
         type(find({.kind = Kind::input}), words);
@@ -302,7 +316,7 @@ TEST_F(Messages, ARevengeNeedsTheLeaderAndTheFare) {
 
 TEST_P(MessagesIn, AMessageIsCheckedAndLeftOnce) {
     arrive({.language = GetParam()});
-    teleport();
+    takeMiddleTent();
     jumpTo(Place::enemyHall);
     use(Act::writeMessage);
     checkLayout("writer");
@@ -327,6 +341,37 @@ TEST_P(MessagesIn, AMessageIsCheckedAndLeftOnce) {
     EXPECT_EQ(wire().lastRequest("write-message").at(12), thirtyCharacters);
     use(Act::writeMessage);
     EXPECT_FALSE(has({.className = "ZvUserMsg"}));
+}
+
+TEST_F(Messages, ARaidIsLoggedWithItsMessageAndAvenged) {
+    arrive({.home = "second"}, "Ash");
+    trainLeader();
+    arrive({.home = "first"}, "Oak");
+    trainLeader();
+    comeBack();
+    takeMiddleTent();
+    ASSERT_NO_FATAL_FAILURE(beatGuardOf("Ash"));
+    walkTo(Place::enemyHall);
+    use(Act::writeMessage);
+    post("Thanks for the tea, Ash");
+
+    launch({.home = "second"});
+    enterHome();
+    passStory();
+    openInHall(Act::ownInformation);
+    EXPECT_TRUE(sees("Oak of Acorn beat your guard")) << describeScreen();
+    pushInRow(0, Text::readMessage);
+    EXPECT_TRUE(sees("Oak\nThanks for the tea, Ash"));
+    checkLayout("raid-message");
+    answer();
+    pushInRow(0, Text::revenge);
+    answer(Text::ok);
+    ASSERT_NO_FATAL_FAILURE(beatGuardOf("Oak"));
+    EXPECT_GT(storedArmy().trophies, 0);
+
+    comeBack();
+    openInHall(Act::ownInformation);
+    EXPECT_FALSE(*find(rowButton(0, Text::revenge)).enabled) << "a raid is avenged once";
 }
 
 } // namespace
