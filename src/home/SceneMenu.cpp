@@ -17,7 +17,7 @@ void addEntryCaption(MenuItem& item, const SceneEntry::Caption& caption, int sce
     label->setVisible(caption.visible);
     if (caption.name == Name::none)
         return;
-    constexpr float boardFrame = 8;
+    constexpr float boardFrame = 22;
     const std::string& name = caption.name == Name::ownArmy ? shZvEvn.getStringForKey(EnvKey::armyName)
                                                             : ZvFunc::getGString(TextSlot::targetArmyName);
     setTextToFit(*label, ZvFunc::format(caption.text, name), size, {item.width() - boardFrame, 0});

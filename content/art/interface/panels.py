@@ -98,9 +98,9 @@ def armour_stand():
 
 
 def bar(width, height, rim_at):
-    """Stretched to any length, so it is the same all the way across."""
-    ground = faded(graded(box(0, 0, width, height), BLACK_LACQUER.light, BLACK_LACQUER.shade), 0.95)
-    return ground + fill(box(0, rim_at, width, 2.5), INK) + fill(box(0, rim_at + 0.6, width, 1.3), GOLD.base)
+    """Stretched to any length, so it is the same all the way across. A signpost under it shows through."""
+    ground = faded(graded(box(0, 0, width, height), BLACK_LACQUER.light, BLACK_LACQUER.shade), 0.78)
+    return ground + fill(box(0, rim_at, width, 1.2), INK) + fill(box(0, rim_at + 0.3, width, 0.6), GOLD.base)
 
 
 def speech_bubble():
@@ -125,7 +125,7 @@ def pictures():
     yield Picture("mg001.png", 142, 118, lacquer(142, 118, rim=4, corners=0.6))
     yield Picture("mg007.png", 720, 124, lacquer(720, 124, painted(720, 124), 4, 0.7))
     yield Picture("mg103.png", 720, 480, hand_scroll())
-    yield Picture("mg106.png", 48, 54, bar(48, 54, 51.5), density=6)  # the side bar stretches it upright
+    yield Picture("mg106.png", 24, 54, bar(24, 54, 52.8), density=6)  # the side bar stretches it upright
     yield Picture("mg107.png", 320, 84, paper(320, 84, landscape=False))
     yield Picture("mg108.png", 240, 330, armour_stand())
     yield Picture("mg109.png", 48, 30, bar(48, 30, 0))

@@ -67,11 +67,11 @@ def _post(height):
 
 
 def signpost():
-    thing = Thing(112, 70)
-    plank = "M-52-18H53l-2 9 3 4-1 22H-53l2-10-3-4z"
-    grain = stroke("M-52-7h16M34 10h18M-50 11h9M40-10h10", TIMBER.shade, 1.2)
-    nails = mirrored(flat(oval(47, -13, 1.4) + oval(47, 12, 1.4), GOLD.base))
-    return thing.add(_post(61), at(0, thing.caption_y(10), solid(plank, TIMBER, 4, grain) + nails))
+    thing = Thing(104, 60)
+    plank = "M-48-16H49l-2 8 3 4-1 20H-49l2-9-3-4z"
+    grain = stroke("M-48-6h14M32 9h16M-46 10h9M37-9h10", TIMBER.shade, 1.2)
+    nails = mirrored(flat(oval(44, -12, 1.3) + oval(44, 12, 1.3), GOLD.base))
+    return thing.add(_post(52), at(0, thing.caption_y(10), solid(plank, TIMBER, 4, grain) + nails))
 
 
 def small_signpost():

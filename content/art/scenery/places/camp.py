@@ -41,7 +41,7 @@ def _camp_ground(scene, colour):
     scene.put(buildings.ridge_tent(), (512, 196, 0.8), (790, 208, 0.9))
     scene.put(props.weapon_rack(), (650, 222, 0.8))
     scene.put(props.stores(), (120, 204, 0.8))
-    scene.put(props.logs(), (384, 424, 0.7))
+    scene.put(props.logs(), (366, 444, 0.7))
     scene.put(props.haystack(), (742, 400))
     scene.put(animals.horse(), (790, 416))
     props.fence(scene, ((690, 420), (760, 446), (880, 436)))
@@ -57,7 +57,7 @@ def camp():
     _camp_ground(scene, RED)
     scene.put(plants.tree, (238, 128, 0.85), (14, 196, 0.9), tone=BLOSSOM)
     scene.put(props.banner(RED), (392, 214, 0.85))
-    scene.put(lights.campfire(), (432, 388))
+    scene.put(lights.campfire(), (418, 446))
     scene.put(animals.hen(), (540, 268), (566, 276, -0.9))
     scene.put(animals.cat(), (372, 196, 0.7))
     scene.put(plants.bush, (300, 452), (-20, 336, 0.9), bloom=BLOSSOM.light)
@@ -77,7 +77,7 @@ def rival_camp():
     scene.put(animals.crow(), (560, 262), (590, 272, -1))
     for x, y in ((196, 296), (520, 262)):
         lights.light_brazier(scene, x, y)
-    lights.light_campfire(scene, 432, 388)
+    lights.light_campfire(scene, 418, 446)
     scene.shine(
         halo(322, 160, 70, GOLD.light, 0.5, 0.08), *sky.specks(scene, 24, GOLD.light, top=200, glow=True)
     )
