@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -149,7 +150,9 @@ Image Image::fromPng(std::string_view bytes) {
     Surface decoded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
     if (!decoded)
         return {};
-    // A file with alpha comes as ABGR, and is put right where it lies: the largest pictures are of this kind.
+    if (decoded->format->format == SDL_PIXELFORMAT_INDEX8)
+        return fromPalette(*decoded);
+    // A file with alpha comes as ABGR, and is put right where it lies.
     const PixelRect area{0, 0, decoded->w, decoded->h};
     const bool swapped = decoded->format->format == SDL_PIXELFORMAT_ABGR8888;
     Image image(area, swapped ? decoded.release()
@@ -157,6 +160,26 @@ Image Image::fromPng(std::string_view bytes) {
     for (Pixel& pixel : image.m_pixels) {
         const Pixel straight = swapped ? std::rotl(pixel & alternate, 16) | (pixel & ~alternate) : pixel;
         pixel = weighted(straight | 0xFF000000, (straight >> 24) + 1);
+    }
+    return image;
+}
+
+Image Image::fromPalette(SDL_Surface& surface) {
+    std::array<Pixel, 256> colors{};
+    const SDL_Palette& palette = *surface.format->palette;
+    for (int i = 0; i < palette.ncolors; ++i) {
+        const SDL_Color color = palette.colors[i];
+        colors[i] = weighted(opaque({color.r, color.g, color.b}), color.a + 1);
+    }
+    if (Uint32 clear = 0; SDL_HasColorKey(&surface) && SDL_GetColorKey(&surface, &clear) == 0)
+        colors[clear % colors.size()] = transparent;
+
+    Image image({0, 0, surface.w, surface.h},
+                SDL_CreateRGBSurfaceWithFormat(0, surface.w, surface.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < surface.h; ++y) {
+        const std::uint8_t* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        std::transform(row, row + surface.w, &image.m_pixels[image.indexOf(0, y)],
+                       [&colors](std::uint8_t index) { return colors[index]; });
     }
     return image;
 }

@@ -62,6 +62,8 @@ public:
 private:
     static void release(SDL_Surface* surface);
 
+    /// The backgrounds and the roles come with a palette, whose colours need weighting only once.
+    static Image fromPalette(SDL_Surface& surface);
     /// Takes over a surface of four bytes a pixel.
     Image(PixelRect area, SDL_Surface* surface);
 
