@@ -127,7 +127,9 @@ void ZvMyHome::getHttpSceneRoleList(int scene) {
          .onSuccess = ifStillHere(guard(&ZvMyHome::onHttpRequestCompletedSceneRoleList)),
          .onFailed = ifStillHere([this](const ReplyLine&) {
              m_nNetState = sceneRequestFailed;
-             openNotice(Text::serverUnreachable, NoticeInk::blue);
+             // Under an open panel it would take every touch unseen. The signposts will tell.
+             if (!m_bPopOpen)
+                 openNotice(Text::serverUnreachable, NoticeInk::blue);
          }),
          .onRelogin = hold([this] {
              p_hideInfo();

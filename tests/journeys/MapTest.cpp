@@ -145,6 +145,38 @@ TEST_F(Map, AReplyForASceneThatWasLeftPlacesNothing) {
     EXPECT_EQ(G_aBossData.size(), 1u);
 }
 
+TEST_F(Map, ALateFailureDoesNotHideADialogUnderAPanel) {
+    arrive();
+    wire().holdNext("scene");
+    wire().failNext("scene");
+    use(Do::move, Place::meadow);
+    tapRole();
+    wire().release();
+    settle();
+    EXPECT_FALSE(has({.className = "PopMsgLayer"}));
+    back();
+    walkTo(Place::camp);
+}
+
+TEST_F(Map, EachPanelCoversTheMapAndGivesItBack) {
+    const std::tuple<int, Do, const char*> objects[] = {{Place::hall, Do::ownInformation, "ZvMyInfoSceneV2"},
+                                                        {Place::hall, Do::rankings, "ZvInfoRank"},
+                                                        {Place::barracks, Do::reserveList, "ZvYobiRoleList"},
+                                                        {Place::town, Do::oreShop, "ZvOreShopV2"},
+                                                        {Place::town, Do::toolShop, "ZvToolShopV2"}};
+    arrive();
+    for (const auto& [place, object, panel] : objects) {
+        walkTo(place);
+        use(object);
+        EXPECT_TRUE(has({.className = panel}));
+        EXPECT_FALSE(*find({.tag = ZvMyHome::headToggleTag}).enabled);
+        EXPECT_EQ(has({.className = "ZvHead"}), place == Place::town) << "only a shop brings the bars up";
+        back();
+        EXPECT_TRUE(home().isIdle()) << describeScreen();
+        EXPECT_FALSE(has({.className = "ZvHead"}));
+    }
+}
+
 TEST_F(Map, RecordsWithoutAFigureDoNotPutTheOthersOutOfStep) {
     arrive();
     wire().replaceNext("scene", "0^ok^^" + boss("Nobody", 0, 200) + "^rubbish^" +

@@ -31,8 +31,8 @@ int sceneOfChange(int change) {
     return change * stride % Place::last + 1;
 }
 
-/// A change is two frames up to their painting: the move, and the arrival of the bosses. Each decodes what has
-/// come into view, as the window does. The wait for the server lies between them and does not count.
+/// A change is two frames up to their painting: the move, and the arrival of the bosses. Each decodes what
+/// has come into view, as the window does. The wait for the server lies between them and does not count.
 void changeScene(benchmark::State& state) {
     const engine::LogSink sink = engine::setLogSink([](engine::LogLevel, std::string_view) {});
     journey::Captain captain;
