@@ -1,6 +1,7 @@
 #include "server/Database.h"
 
 #include "core/StringUtil.h"
+#include "server/LogFlusher.h"
 #include "server/Schema.h"
 
 #include <SQLiteCpp/Database.h>
@@ -42,7 +43,10 @@ Database::Database(const std::string& file) {
             inspect(file);
         m_file = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                     busyMilliseconds);
-        m_file->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        // In memory, and on some file systems, there can be no log; SQLite then flushes each commit itself.
+        const bool hasLog = m_file->execAndGet("PRAGMA journal_mode = WAL").getString() == "wal";
+        m_file->exec(hasLog ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
+        m_file->exec("PRAGMA foreign_keys = ON");
         transaction([this] {
             if (!isBlank(*m_file))
                 return;
@@ -50,6 +54,9 @@ Database::Database(const std::string& file) {
             m_file->exec("PRAGMA application_id = " + std::to_string(applicationId));
             m_file->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
         });
+        if (hasLog)
+            m_log = std::make_unique<LogFlusher>(run("SELECT file FROM pragma_database_list").at(0).text(0) +
+                                                 "-wal");
     } catch (const std::exception& error) {
         throw std::runtime_error("cannot use the database " + file + ": " + error.what());
     }
@@ -58,6 +65,7 @@ Database::Database(const std::string& file) {
 Database::~Database() = default;
 
 void Database::transaction(const std::function<void()>& work) {
+    const int changesBefore = m_file->getTotalChanges();
     run("BEGIN IMMEDIATE");
     try {
         work();
@@ -66,6 +74,13 @@ void Database::transaction(const std::function<void()>& work) {
         m_file->tryExec("ROLLBACK");
         throw;
     }
+    if (m_log && m_file->getTotalChanges() != changesBefore)
+        m_log->noteCommit();
+}
+
+void Database::flush() {
+    if (m_log)
+        m_log->flush();
 }
 
 void Database::put(const std::string& table, std::span<const Parameter> values) {

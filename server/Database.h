@@ -1,5 +1,5 @@
 // The SQLite file that holds the armies. Statements take their values as bound parameters and are prepared
-// once. A commit is on the disk when it returns. One thread at a time may use a Database.
+// once. One thread at a time may use a Database, except that any may flush it.
 #pragma once
 
 #include <concepts>
@@ -18,6 +18,8 @@ class Statement;
 } // namespace SQLite
 
 namespace server {
+
+class LogFlusher;
 
 class Database {
 public:
@@ -46,6 +48,9 @@ public:
 
     /// Commits what `work` did, or undoes it all if `work` throws.
     void transaction(const std::function<void()>& work);
+    /// Returns once every transaction so far is on the disk. Until then one survives a kill, but no power
+    /// cut.
+    void flush();
 
     /// Adds a whole row, or overwrites the one that has its primary key.
     void put(const std::string& table, std::span<const Parameter> values);
@@ -67,6 +72,7 @@ private:
     static Parameter parameter(std::string_view value) { return value; }
 
     std::unique_ptr<SQLite::Database> m_file;
+    std::unique_ptr<LogFlusher> m_log; ///< null for a database that has no log to flush
     std::map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
     std::map<std::string, std::string> m_puts; ///< by table
 };

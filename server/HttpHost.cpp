@@ -8,7 +8,7 @@
 namespace server {
 namespace {
 
-constexpr std::size_t workerCount = 16;
+constexpr std::size_t workerCount = 32;
 /// Several times the longest battle report.
 constexpr std::size_t largestBody = 32 * 1024;
 

@@ -39,6 +39,8 @@ std::string Service::answer(const Route& route, const std::string& body) {
     } catch (const Refusal& refusal) {
         reply = joinFields(refusal.code, refusal.text);
     }
+    // Also after a read, which may tell of what another request has only just committed.
+    m_db.flush();
     return ZvFunc::EncodeForHttp(reply, m_world.lineKey);
 }
 
