@@ -60,7 +60,7 @@ def key(width, height, state, tone=RED_LACQUER, radius=6, margin=1):
     return graded(rim, metal.light, metal.shade) + line(rim, INK, 1.4) + lacquer + line(face, INK, 0.7, 0.7)
 
 
-def card(width, height, state, tone=TEAL_SILK, halo=None):
+def card(width, height, state, tone=TEAL_SILK, halo=None, brass=True):
     """A square of silk for a role, an item or a skill. `halo` is the height at which its picture stands."""
     outline, hem = inset(width, height, 1, 5), inset(width, height, 2.2, 4)
     if state is State.DISABLED:
@@ -72,7 +72,8 @@ def card(width, height, state, tone=TEAL_SILK, halo=None):
         silk += glow(width / 2, halo, width * 0.42, width * 0.36, tone.light, 0.75)
     weave = cloud(width - 20, height - 18, width / 220, GOLD.light, 0.07)
     edge = line(hem, GOLD.light, 2) if pressed else line(hem, GOLD.shade, 1.1)
-    return silk + clipped(hem, weave) + line(outline, INK, 1.6) + edge + brass_corners(width, height, 0.42)
+    corners = brass_corners(width, height, 0.42) if brass else ""
+    return silk + clipped(hem, weave) + line(outline, INK, 1.6) + edge + corners
 
 
 def stud(width, height, state, sign, tone=GREEN_LACQUER):
@@ -171,7 +172,7 @@ BUTTONS = (
         USUAL,
         partial(card, tone=Tone(TEAL_SILK.base, TEAL_SILK.shade, BLACK_LACQUER.shade)),
     ),
-    ("btnequ", 60, 60, ("p", "b", ""), partial(card, halo=36)),
+    ("btnequ", 60, 60, ("p", "b", ""), partial(card, halo=36, brass=False)),  # words fill its corners
     ("btn6458", 64, 58, ("",), partial(card, tone=WINE_SILK)),
 )
 

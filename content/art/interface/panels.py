@@ -10,7 +10,7 @@ LACQUER_PANELS = (
     ("mg002", 690, 430, 0, 340),  # a role's properties
     ("mg011", 690, 330, 0, None),  # five roles in a row
     ("mg104", 690, 460, 47, None),  # reserves, rankings
-    ("mg110", 694, 410, 40, None),  # the equipment chooser
+    ("mg110", 694, 432, 40, None),  # the equipment chooser
     ("mg111", 640, 400, 52, None),  # news
     ("mg112", 690, 420, 0, 349),  # the sign-in calendar
     ("mg113", 690, 398, 47, None),  # shops, messages
