@@ -88,17 +88,14 @@ void ZvMyEquList::getHttpEquLvUpInfo() {
 }
 
 void ZvMyEquList::getHttpEquLvUp() {
-    const auto item = OwnedItem::find(m_nCurEaid);
-    const int level = item ? item->data[EquKey::level] : 0;
     send(prepare({.name = "zv_sh_equlvup",
                   .path = Text::pathEquipmentLevel,
                   .line = lineWith(m_nCurEaid).add(TextSlot::deviceSerial, ZvFunc::G_nFmMode),
-                  .onSuccess = hold([this, level](const ReplyLine& reply) { levelledUp(reply, level); })}));
+                  .onSuccess = hold(&ZvMyEquList::levelledUp)}));
 }
 
-void ZvMyEquList::levelledUp(const ReplyLine& reply, int levelBefore) {
-    // A sync that overtook this reply has brought the new level already.
-    if (const auto item = OwnedItem::find(m_nCurEaid); item && item->data[EquKey::level] == levelBefore)
+void ZvMyEquList::levelledUp(const ReplyLine& reply) {
+    if (const auto item = OwnedItem::find(m_nCurEaid))
         item->data.lvUp(m_needs.bonuses.numbers);
     if (const auto ore = StringUtil::splitInts(reply.text(contentField), itemSeparator);
         ore.size() >= oreListLength) {

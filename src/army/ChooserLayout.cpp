@@ -53,7 +53,7 @@ void fillCard(MenuItem& card, const OwnedItem& item, float pictureScale) {
         card,
         {.anchor = Anchor::topRight, .at = {margin + width, card.height() - margin}, .tag = CardTag::level});
     setTextToFit(*level, item.levelText(), buttonSize - 1, {width / 2, 0});
-    setTextToFit(*name, item.master.getEqName(), buttonSize + 2, {width - level->width() - 2, 0});
+    setTextToFit(*name, item.master.getEqName(), buttonSize + 2, {width - level->width() - margin, 0});
 }
 
 Wording stateText(UseState state, const OwnedItem& item) {

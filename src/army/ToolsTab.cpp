@@ -193,6 +193,9 @@ void ToolsTab::toolUsed(const ReplyLine& reply) {
     if (const auto changed =
             applyToolEffect(effect, reply.number(UseField::amount), roleInArmy(), m_panel.home()))
         m_panel.attributes().reShowPlayerSingleInfo(*changed, true);
+    // The list redraws the role's card on this sign alone, and a new kind brings a new face.
+    if (changesKind(effect))
+        ZvFunc::setGInt(Slot::toolRestored, 1);
     showResult(reply.text(UseField::message),
                guard([this, effect] { changesKind(effect) ? m_panel.closeZv(Tag::closed) : resume(); }));
 }

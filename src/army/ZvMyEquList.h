@@ -67,7 +67,7 @@ private:
     void equipmentChanged();
     void getHttpEquLvUpInfo();
     void getHttpEquLvUp();
-    void levelledUp(const ReplyLine& reply, int levelBefore);
+    void levelledUp(const ReplyLine& reply);
     void getHttpMsg();
     void showAdvice(const Wording& advice);
 
