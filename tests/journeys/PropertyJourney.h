@@ -1,0 +1,70 @@
+// What the journeys through the property panel and the equipment chooser share: stocking the army on the
+// server, getting to a role's panel, and reading it.
+#pragma once
+
+#include "army/AttributeRows.h"
+#include "army/ZvPropertyV2.h"
+#include "engine/Random.h"
+#include "journeys/fixture/Journey.h"
+#include "model/Lists.h"
+#include "server/Roles.h"
+
+namespace journey {
+
+class PropertyJourney : public Journey {
+protected:
+    using Tab = ZvPropertyV2::Tab;
+
+    static constexpr const char* panel = "ZvPropertyV2";
+    static constexpr int firstListCardTag = 6000;
+    static constexpr const char* loginEnded = "8055^Logged in elsewhere";
+
+    /// Returns the new role's identifier.
+    int recruit(server::Team team, int place, server::Fighter who = {.row = 3, .level = 12}) {
+        int roleId = 0;
+        changeArmy([&](server::Database& db, const server::World& world, server::Army& army) {
+            roleId = server::enlist(db, world, army, who, team, place, "2026-01-01", engine::nextRandom).roleId();
+        });
+        return roleId;
+    }
+    /// Runs a statement in which "?" is the army.
+    void changeStore(const std::string& sql) {
+        changeArmy([&](server::Database& db, const server::World&, server::Army& army) { db.run(sql, army.id); });
+    }
+
+    /// From the map, through the list of the fighting team.
+    void openFighter(int slot = 0) {
+        tapRole(0);
+        openCard(slot);
+    }
+    void openReserveRole() {
+        walkTo(Place::barracks);
+        use(SceneAction::Kind::reserveList);
+        openCard(0);
+    }
+    /// From the list on show.
+    void openCard(int position) { pressAndSettle(firstListCardTag + position); }
+    void turnTo(Tab tab) { pressAndSettle(ZvPropertyV2::tagOf(tab), panel); }
+    void pressAndSettle(int tag, const std::string& within = {}) {
+        press(tag, within);
+        settle();
+    }
+
+    bool isOpen(const std::string& className) { return has({.className = className}); }
+    bool canPress(int tag, const std::string& within = panel) {
+        const auto buttons = findAll({.kind = Kind::button, .tag = tag, .within = within});
+        return !buttons.empty() && static_cast<const MenuItem*>(buttons.back().node)->isUsable();
+    }
+    bool offers(Tab tab) { return canPress(ZvPropertyV2::tagOf(tab)); }
+    const Label& valueOf(Attribute attribute) {
+        return *static_cast<const Label*>(find({.tag = AttributeRows::tagOf(attribute), .within = "AttributeRows"}).node);
+    }
+    static ZvRoleData& record(int roleId = leaderRoleId) { return G_aRoleData.at(ZvFunc::getGAIndex(roleId)); }
+
+    void releaseReply() {
+        wire().release();
+        settle();
+    }
+};
+
+} // namespace journey
