@@ -26,8 +26,11 @@ struct EquipmentRules : testing::Test {
 TEST_F(EquipmentRules, ListsTheItemsOfASlotWithWhatKeepsEachFromTheRole) {
     enum { forAll = 1, forKind12, shoes, thisRole = 5, otherRole };
     ZvFunc::readEquM("1_1_1_Sword_s.png_0#2_1_1_Bow_b.png_3-12#3_1_2_Shoes_h.png_0");
-    for (const auto& [master, wearer] :
-         {std::pair<int, int>{forAll, 0}, {forAll, thisRole}, {forAll, otherRole}, {forKind12, 0}, {shoes, 0}}) {
+    for (const auto& [master, wearer] : {std::pair<int, int>{forAll, 0},
+                                         {forAll, thisRole},
+                                         {forAll, otherRole},
+                                         {forKind12, 0},
+                                         {shoes, 0}}) {
         ZvEquData& item = G_aEquData.emplace_back();
         item[EquKey::id] = static_cast<int>(G_aEquData.size());
         item.setEqIndex(ZvFunc::getEquMIndex(master));
@@ -35,14 +38,16 @@ TEST_F(EquipmentRules, ListsTheItemsOfASlotWithWhatKeepsEachFromTheRole) {
     }
     const auto list = [](int skillKind, int chosen, bool usableOnly) {
         std::vector<std::pair<int, State>> states;
-        for (const ZvEquIndex& row : listItemsFor({.roleId = thisRole, .skillKind = skillKind, .type = EquType::weapon}, chosen, usableOnly))
+        for (const ZvEquIndex& row : listItemsFor(
+                 {.roleId = thisRole, .skillKind = skillKind, .type = EquType::weapon}, chosen, usableOnly))
             states.emplace_back(row.m_nEaid, row.m_nUseState);
         return states;
     };
 
     EXPECT_THAT(list(2, 1, false), ElementsAre(Pair(1, State::wornByThisRole), Pair(2, State::free),
                                                Pair(3, State::wornByAnother), Pair(4, State::notAllowed)));
-    EXPECT_THAT(list(12, 0, true), ElementsAre(Pair(1, State::free), Pair(2, State::free), Pair(4, State::free)));
+    EXPECT_THAT(list(12, 0, true),
+                ElementsAre(Pair(1, State::free), Pair(2, State::free), Pair(4, State::free)));
     EXPECT_THAT(list(2, 4, true), testing::Contains(Pair(4, State::wornByThisRole)));
 }
 

@@ -34,7 +34,9 @@ protected:
         openFighter(slot);
         turnTo(Tab::equipment);
     }
-    void openChooser(Where where = Where::weapon) { pressAndSettle(EquipmentTab::tagOf(where), "EquipmentTab"); }
+    void openChooser(Where where = Where::weapon) {
+        pressAndSettle(EquipmentTab::tagOf(where), "EquipmentTab");
+    }
     void pressInChooser(int tag) { pressAndSettle(tag, chooser); }
     void putOnFirst(Where where = Where::weapon) {
         openChooser(where);
@@ -111,7 +113,8 @@ TEST_P(EquipmentIn, EmptyAndFullScreensFit) {
 
     changeArmy([](server::Database& db, const server::World& world, server::Army& army) {
         for (const auto& [id, gear] : world.gear)
-            db.run("INSERT INTO equipment (id, army, gear, level, exp) VALUES (?, ?, ?, 9, 123456)", 1000 - id, army.id, id);
+            db.run("INSERT INTO equipment (id, army, gear, level, exp) VALUES (?, ?, ?, 9, 123456)",
+                   1000 - id, army.id, id);
     });
     for (const Where where : allOf<Where>)
         putOnFirst(where);
@@ -167,7 +170,8 @@ TEST_F(Equipment, BadRepliesKeepTheChoiceAndChangeNothing) {
     const ZvEquData before = item();
     const std::string failed = Words(Text::networkFailed);
     const auto expectEachToShow = [&](const char* path, const std::function<void()>& ask) {
-        for (const auto& [reply, message] : {std::pair{"", failed}, {"0", failed}, {"8001^Refused", "Refused"}}) {
+        for (const auto& [reply, message] :
+             {std::pair{"", failed}, {"0", failed}, {"8001^Refused", "Refused"}}) {
             wire().replaceNext(path, reply);
             ask();
             EXPECT_TRUE(sees(message)) << path << ": " << reply;
@@ -176,7 +180,8 @@ TEST_F(Equipment, BadRepliesKeepTheChoiceAndChangeNothing) {
     expectEachToShow("equipment-change", [&] { pressInChooser(ZvMyEquList::saveTag); });
     expectEachToShow("equipment-level-info", [&] { pressInChooser(ZvMyEquList::levelUpTag); });
     expectEachToShow("equipment-level", [&] { levelUp(); });
-    for (const auto& [reply, message] : {std::pair{"0^Short", Words(Text::messageFailed)}, {loginEnded, "elsewhere"}}) {
+    for (const auto& [reply, message] :
+         {std::pair{"0^Short", Words(Text::messageFailed)}, {loginEnded, "elsewhere"}}) {
         wire().replaceNext("message", reply);
         pressInChooser(ZvMyEquList::adviceTag);
         EXPECT_TRUE(sees(message));
@@ -235,7 +240,8 @@ TEST_F(Equipment, ALevelUpThatOutlivesTheChooserIsBooked) {
     releaseReply();
     EXPECT_EQ(item()[EquKey::level], 2);
     EXPECT_EQ(ZvFunc::G_getOreNum(0), 9);
-    EXPECT_THAT(valueOf(Attribute::attack).text(), EndsWith("+" + std::to_string(item().bonus(Bonus::attack))));
+    EXPECT_THAT(valueOf(Attribute::attack).text(),
+                EndsWith("+" + std::to_string(item().bonus(Bonus::attack))));
 }
 
 TEST_F(Equipment, TheChooserWorksOnWithoutThePanelUnderIt) {

@@ -23,13 +23,15 @@ protected:
     int recruit(server::Team team, int place, server::Fighter who = {.row = 3, .level = 12}) {
         int roleId = 0;
         changeArmy([&](server::Database& db, const server::World& world, server::Army& army) {
-            roleId = server::enlist(db, world, army, who, team, place, "2026-01-01", engine::nextRandom).roleId();
+            roleId =
+                server::enlist(db, world, army, who, team, place, "2026-01-01", engine::nextRandom).roleId();
         });
         return roleId;
     }
     /// Runs a statement in which "?" is the army.
     void changeStore(const std::string& sql) {
-        changeArmy([&](server::Database& db, const server::World&, server::Army& army) { db.run(sql, army.id); });
+        changeArmy(
+            [&](server::Database& db, const server::World&, server::Army& army) { db.run(sql, army.id); });
     }
 
     /// From the map, through the list of the fighting team.
@@ -57,9 +59,12 @@ protected:
     }
     bool offers(Tab tab) { return canPress(ZvPropertyV2::tagOf(tab)); }
     const Label& valueOf(Attribute attribute) {
-        return *static_cast<const Label*>(find({.tag = AttributeRows::tagOf(attribute), .within = "AttributeRows"}).node);
+        return *static_cast<const Label*>(
+            find({.tag = AttributeRows::tagOf(attribute), .within = "AttributeRows"}).node);
     }
-    static ZvRoleData& record(int roleId = leaderRoleId) { return G_aRoleData.at(ZvFunc::getGAIndex(roleId)); }
+    static ZvRoleData& record(int roleId = leaderRoleId) {
+        return G_aRoleData.at(ZvFunc::getGAIndex(roleId));
+    }
 
     void releaseReply() {
         wire().release();

@@ -23,7 +23,8 @@ protected:
     void stockTools(const std::vector<int>& tools, int count = 1) {
         changeStore("DELETE FROM tools WHERE army = ?");
         for (const int tool : tools)
-            changeStore("INSERT INTO tools VALUES (?, " + StringUtil::join(std::array{tool, count}, ',') + ")");
+            changeStore("INSERT INTO tools VALUES (?, " + StringUtil::join(std::array{tool, count}, ',') +
+                        ")");
     }
     /// Up to the pop-up with the result.
     void useTool(int cardTag = firstTool) {
@@ -225,8 +226,8 @@ TEST_F(Property, ToolsRaiseWhatTheyShouldAndItLasts) {
 TEST_F(Property, ToolsForTheArmyChangeItsBalances) {
     enum { ballad = 8, pouch = 23, coinCharm = 25, goldBanner = 27 };
     const auto balances = [] {
-        return std::array{shZvEvn.getIntegerForKey(EnvKey::money), shZvEvn.getIntegerForKey(EnvKey::secondCurrency),
-                          ZvFunc::getVipLevel()};
+        return std::array{shZvEvn.getIntegerForKey(EnvKey::money),
+                          shZvEvn.getIntegerForKey(EnvKey::secondCurrency), ZvFunc::getVipLevel()};
     };
     arrive();
     stockTools({ballad, pouch, coinCharm, goldBanner}, 2);
