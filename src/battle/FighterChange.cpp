@@ -2,6 +2,7 @@
 // and the entrance of any newcomer, be it after a change or after a duel has ended.
 #include "battle/ZvPkOne.h"
 
+#include "army/RoleCard.h"
 #include "core/Format.h"
 #include "core/Pictures.h"
 #include "engine/Random.h"
@@ -31,7 +32,7 @@ void describeFighter(MenuItem& button, const RoleV2& unit) {
                           .depth = 3,
                           .tag = part});
     };
-    addSprite(button, {.picture = format("hd%02d01_01.png", unit.picture()),
+    addSprite(button, {.picture = headPicture(unit),
                        .anchor = Anchor::topLeft,
                        .at = button.size().at(Anchor::topLeft),
                        .scale = 0.5f,

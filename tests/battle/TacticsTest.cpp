@@ -11,7 +11,8 @@ using testing::ElementsAre;
 TEST(Tactics, TheFastestActFirstAndTiesKeepTheirPlaces) {
     const AttackSpeed tied{2, Side::player, 55}, fastest{4, Side::player, 60}, tiedEnemy{0, Side::enemy, 55},
         sluggish{0, Side::player, -7};
-    EXPECT_THAT(inActingOrder({sluggish, tied, fastest, tiedEnemy}), ElementsAre(fastest, tied, tiedEnemy, sluggish));
+    EXPECT_THAT(inActingOrder({sluggish, tied, fastest, tiedEnemy}),
+                ElementsAre(fastest, tied, tiedEnemy, sluggish));
 }
 
 TEST(Tactics, DistanceDividesTheDamage) {
@@ -21,8 +22,9 @@ TEST(Tactics, DistanceDividesTheDamage) {
         std::array<int, 4> divisors; ///< front on front, front on back, back on front, back on back
     };
     const Case cases[] = {
-        {1, SkillType::close, {1, 2, 2, 4}}, {1, SkillType::far, {1, 2, 2, 4}}, {3, SkillType::far, {1, 1, 1, 1}},
-        {9, SkillType::close, {1, 2, 2, 4}}, {4, SkillType::ce, {1, 1, 1, 1}},  {4, SkillType::far, {1, 2, 2, 4}},
+        {1, SkillType::close, {1, 2, 2, 4}}, {1, SkillType::far, {1, 2, 2, 4}},
+        {3, SkillType::far, {1, 1, 1, 1}},   {9, SkillType::close, {1, 2, 2, 4}},
+        {4, SkillType::ce, {1, 1, 1, 1}},    {4, SkillType::far, {1, 2, 2, 4}},
         {5, SkillType::far, {1, 1, 1, 2}},   {2, SkillType::ce, {1, 2, 2, 4}},
     };
     for (const auto& [kind, type, divisors] : cases)

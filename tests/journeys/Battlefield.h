@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/TextUtil.h"
 #include "core/ZvEnv.h"
+#include "engine/Random.h"
 #include "journeys/fixture/Journey.h"
 #include "model/Lists.h"
 #include "server/Roles.h"
@@ -22,13 +23,14 @@ protected:
     static constexpr int plenty = 100000;
 
     /// Founds an army with some money, whose leader has these companions, and a mighty arm if asked.
-    void raiseArmy(const std::vector<server::Fighter>& companions, bool mighty = false, int language = english) {
+    void raiseArmy(const std::vector<server::Fighter>& companions, bool mighty = false,
+                   int language = english) {
         arrive({.language = language});
         changeArmy([&](server::Database& db, const server::World& world, server::Army& army) {
             army.coins = plenty;
             int place = 1;
             for (const server::Fighter& who : companions)
-                enlist(db, world, army, who, server::Team::campaign, ++place, "20260101", [] { return 7; });
+                enlist(db, world, army, who, server::Team::campaign, ++place, "20260101", engine::nextRandom);
             ZvRoleData leader = findRole(db, army.id, leaderRoleId).value();
             leader[RoleKey::fame] = plenty;
             if (mighty)
@@ -68,7 +70,14 @@ protected:
                 numbers.push_back(shZvEvn.getIntegerForKey(key));
             for (int kind = 0; kind < oreKindCount; ++kind)
                 numbers.push_back(ZvFunc::G_getOreNum(kind));
-            return std::pair{numbers, ZvFunc::getAllAblitySumString()};
+            std::vector<std::string> roles;
+            for (ZvRoleData role : G_aRoleData) {
+                // A team battle does not report its practice, and no screen shows it.
+                for (const Practice practice : allOf<Practice>)
+                    role[keyOf(practice)] = 0;
+                roles.push_back(role.genSaveString());
+            }
+            return std::pair{numbers, roles};
         };
         const auto before = standing();
         comeBack();

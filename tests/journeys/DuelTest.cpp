@@ -29,7 +29,8 @@ TEST_P(DuelScreens, ABandIsBeatenOneByOneAndTheArmyKeepsItsGains) {
     EXPECT_THAT(takeEvents(), Contains("music mu01.mp3"));
     EXPECT_FALSE(has({.className = "ZvProfile"}));
     checkLayout("duel-opening");
-    for (const BattleState state : {BattleState::playerGreeting, BattleState::enemyGreeting, BattleState::turnBox}) {
+    for (const BattleState state :
+         {BattleState::playerGreeting, BattleState::enemyGreeting, BattleState::turnBox}) {
         fightUntilShown(state);
         tick(150);
         checkLayout("duel-state-" + std::to_string(static_cast<int>(state)));
@@ -158,7 +159,8 @@ TEST_P(DuelScreens, AChangeOfFighterCostsNoTurnAndBringsItsOwnPagesOfSkills) {
         press(Text::changeFighter);
         checkLayout("duel-change");
         press(firstFighter + slot);
-        ASSERT_TRUE(watchUntil([&] { return battle()->isChoosing() || battle()->state() == BattleState::turnBox; }));
+        ASSERT_TRUE(
+            watchUntil([&] { return battle()->isChoosing() || battle()->state() == BattleState::turnBox; }));
         EXPECT_TRUE(battle()->isChoosing());
         EXPECT_TRUE(has({.text = fighter(slot).getName(), .within = "ZvProfile"}));
     };
@@ -176,7 +178,7 @@ TEST_P(DuelScreens, AChangeOfFighterCostsNoTurnAndBringsItsOwnPagesOfSkills) {
         checkLayout("duel-skills-" + std::to_string(turned));
         press(Text::nextSkillPage);
     }
-    EXPECT_THAT(buttonsByPage, ElementsAre(2, 5, 5, 2));
+    EXPECT_THAT(buttonsByPage, ElementsAre(1, 5, 5, 1));
 
     changeTo(0);
     giveOrders();

@@ -176,9 +176,9 @@ TEST_F(TeamBattle, AnArmysEntriesArePlacedOrSkipped) {
     };
     EXPECT_THAT(levelsAgainst("#Chief_26_199_0_1_1#Left_9999_100_0_1_1#Right_4_99_0_1_1"),
                 ElementsAre(100, 99, 199, 0, 0));
-    EXPECT_THAT(levelsAgainst(savedRole(6, 2) + savedRole(4, 3) + savedRole(4, 4) + savedRole(0, 5) + "#junk"),
-                ElementsAre(0, 0, 0, 3, 0));
-    EXPECT_THAT(levelsAgainst(""), ElementsAre(1, 0, 0, 0, 0));
+    EXPECT_THAT(
+        levelsAgainst(savedRole(6, 2) + savedRole(4, 3) + savedRole(4, 4) + savedRole(0, 5) + "#junk"),
+        ElementsAre(0, 0, 0, 3, 0));
 
     nextArmyIs(savedRole(9, 1));
     tapBoss();

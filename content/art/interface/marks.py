@@ -7,10 +7,10 @@ from .materials import RED_LACQUER, frame
 
 
 def ground_ring(colour):
-    """Lies under a unit's feet."""
-    ring = ellipse(36, 14, 31, 10)
+    """Lies under a unit's feet, which are up and to the right of where the battle centres the picture."""
+    ring = ellipse(64, 12, 27, 9)
     return (
-        fill(ring, colour, 0.35) + cord(ring, colour, 2.6, 1.2) + line(ellipse(36, 14, 22, 6), "#fff", 1, 0.7)
+        fill(ring, colour, 0.35) + cord(ring, colour, 2.6, 1.2) + line(ellipse(64, 12, 19, 5), "#fff", 1, 0.7)
     )
 
 
@@ -26,8 +26,8 @@ def target(tone, quarters):
 
 
 def pictures():
-    yield frame("pointframe", 72, 28, ground_ring(RED.light))
-    yield frame("pointframe_b", 72, 28, ground_ring(SKY.shade))
+    yield frame("pointframe", 96, 32, ground_ring(RED.light))
+    yield frame("pointframe_b", 96, 32, ground_ring(SKY.shade))
     for ending, tone, quarters in (("", RED, 4), ("_2", ORANGE, 2), ("_4", BLUE, 1), ("_d", STONE, 4)):
         yield frame(f"targetmark{ending}", 48, 48, target(tone, quarters))
     yield frame("duihao", 38, 34, solid("M3 19l6 -6l6 7Q23 8 33 2l3 5Q24 17 16 32Z", GRASS, 2, ink=2))
