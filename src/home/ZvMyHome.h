@@ -54,6 +54,10 @@ public:
     bool isIdle() const { return !m_bPopOpen && m_nBusy == 0; }
     /// With `check`, bosses that bar the way and a scene whose bosses never arrived can refuse the move.
     void toSceneZv(int scene, bool check);
+    /// The lists of the fighting team, the reserve and the defence team.
+    void showRoleList();
+    void showYobiRoleList();
+    void showDeRoleList();
 
 private:
     struct NoticeInk {
@@ -86,9 +90,6 @@ private:
     /// Without a handler of its own, closing leads back to the map.
     void openPanel(std::shared_ptr<Panel> panel, int depth, TagHandler onClose = {});
     void openShop(std::shared_ptr<Panel> shop);
-    void showRoleList();
-    void showYobiRoleList();
-    void showDeRoleList();
     void showToolShop();
     void showOreShop();
     void showKamiShop();

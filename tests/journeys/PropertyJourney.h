@@ -3,6 +3,7 @@
 #pragma once
 
 #include "army/AttributeRows.h"
+#include "army/RoleList.h"
 #include "army/ZvPropertyV2.h"
 #include "engine/Random.h"
 #include "journeys/fixture/Journey.h"
@@ -16,7 +17,6 @@ protected:
     using Tab = ZvPropertyV2::Tab;
 
     static constexpr const char* panel = "ZvPropertyV2";
-    static constexpr int firstListCardTag = 6000;
     static constexpr const char* loginEnded = "8055^Logged in elsewhere";
 
     /// Returns the new role's identifier.
@@ -39,13 +39,16 @@ protected:
         tapRole(0);
         openCard(slot);
     }
-    void openReserveRole() {
+    void openReserve() {
         walkTo(Place::barracks);
         use(SceneAction::Kind::reserveList);
+    }
+    void openReserveRole() {
+        openReserve();
         openCard(0);
     }
     /// From the list on show.
-    void openCard(int position) { pressAndSettle(firstListCardTag + position); }
+    void openCard(int position) { pressAndSettle(RoleList::firstCardTag + position); }
     void turnTo(Tab tab) { pressAndSettle(ZvPropertyV2::tagOf(tab), panel); }
     void pressAndSettle(int tag, const std::string& within = {}) {
         press(tag, within);
