@@ -65,7 +65,8 @@ protected:
         std::vector<int> levels;
         for (const NodeInfo& info : findAll({.className = "RoleCard"})) {
             const std::string& text = info.node->childByTag<Label>(RoleCard::levelTag)->text();
-            levels.push_back(StringUtil::toInt(text.substr(std::min(text.find_first_of("123456789"), text.size()))));
+            levels.push_back(
+                StringUtil::toInt(text.substr(std::min(text.find_first_of("123456789"), text.size()))));
         }
         return levels;
     }
@@ -399,7 +400,7 @@ TEST_F(RoleLists, OnWatchTheDefenceTeamIsArrangedAndNobodyIsDeleted) {
 
     // Here the defence team is the one that fights, so the other two lists work on it too.
     press(Text::joinTeam, panel);
-        settle();
+    settle();
     tapRole();
     EXPECT_TRUE(sees(Text::defenceTeamTitle));
     press(toLeft + 1);

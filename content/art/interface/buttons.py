@@ -161,8 +161,8 @@ BUTTONS = (
     ("btncha", 30, 30, USUAL, partial(stud, sign="M-4.5 -4.5l9 9m0 -9l-9 9", tone=RED_LACQUER)),
     ("arrow_r", 38, 50, USUAL, arrow),
     ("arrow_l", 38, 50, USUAL, partial(arrow, left=True)),
-    ("rolelongbtn", 130, 150, USUAL, partial(card, halo=62)),
-    ("rolelongbtnb", 130, 150, ("",), partial(card, tone=PLUM_SILK, halo=62)),
+    ("rolelongbtn", 130, 150, USUAL, partial(card, halo=62, brass=False)),
+    ("rolelongbtnb", 130, 150, ("",), partial(card, tone=PLUM_SILK, halo=62, brass=False)),
     ("btntool", 134, 134, USUAL, partial(card, halo=60)),
     ("btnskill", 116, 110, USUAL, card),
     (
