@@ -276,6 +276,8 @@ TEST_F(Property, FoodRestoresUpToTheMaximumAndAnEmptiedPageTurnsBack) {
     EXPECT_EQ(record().m_nCurHp, std::min(1 + 80, shown<ZvPropertyV2>()->role().m_nMaxHp));
     EXPECT_THAT(valueOf(Attribute::hp).text(), testing::StartsWith(std::to_string(record().m_nCurHp) + "/"));
     EXPECT_EQ(ZvFunc::getGInt(Slot::toolRestored), 1);
+    back();
+    EXPECT_TRUE(has({.text = "H81/", .within = "ZvRoleList"})) << "the card follows";
 }
 
 TEST_F(Property, AChangeOfKindFindsItsRoleByIdentifier) {
