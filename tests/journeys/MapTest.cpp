@@ -2,9 +2,11 @@
 #include "core/Format.h"
 #include "core/ZvEnv.h"
 #include "engine/Director.h"
+#include "engine/Random.h"
 #include "journeys/fixture/Journey.h"
 #include "model/Lists.h"
 #include "model/PlayerV2.h"
+#include "server/Roles.h"
 
 namespace journey {
 namespace {
@@ -107,6 +109,39 @@ TEST_F(Map, BossesBarTheWayOnButNotTheWayBack) {
     EXPECT_EQ(scene(), Place::meadow);
     walkTo(Place::camp);
     EXPECT_TRUE(bosses().empty());
+}
+
+TEST_F(Map, ABeatenBossLeavesAndABeatenGuardOpensTheHallUntilTheRaidEnds) {
+    arrive();
+    changeArmy([](server::Database& db, const server::World& world, server::Army& army) {
+        constexpr server::Fighter champion{.row = 40, .level = 60};
+        server::enlist(db, world, army, champion, server::Team::campaign, 2, "", engine::nextRandom);
+    });
+    comeBack();
+    walkTo(Place::meadow);
+    const std::size_t standing = bosses().size();
+    challenge();
+    watchUntilChoice();
+    flee();
+    EXPECT_EQ(bosses().size(), standing);
+    challenge();
+    ASSERT_TRUE(fight());
+    EXPECT_EQ(bosses().size(), standing - 1);
+
+    walkTo(Place::portals);
+    use(Do::teleport, 3);
+    answer(Text::ok);
+    challenge();
+    ASSERT_TRUE(fight());
+    EXPECT_EQ(ZvFunc::getGInt(Slot::battleKind), BattleKind::over);
+    walkTo(Place::enemyHall);
+    walkTo(Place::enemyCamp);
+    EXPECT_TRUE(bosses().empty());
+
+    walkTo(Place::enemyPortals);
+    use(Do::teleport, 3);
+    answer(Text::ok);
+    EXPECT_EQ(bosses().size(), 1u);
 }
 
 TEST_F(Map, ASceneThatWasNotScoutedLeadsOnlyBackAndGivesNothing) {
