@@ -20,6 +20,8 @@ bool isChinese(char32_t code) {
 bool mayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view neverFirst = U"，。、！？：；）》」』】”’…,.!?:;)% ";
     constexpr std::u32string_view neverLast = U"（《「『【“‘(";
+    if (after == U'+') // "HP +100" stays together
+        return false;
     if (before == U' ')
         return after != U' ';
     return (isChinese(before) || isChinese(after)) && neverFirst.find(after) == neverFirst.npos &&

@@ -114,6 +114,7 @@ TEST_F(Widgets, TextWrapsAtSpacesAndBetweenChineseCharacters) {
                                                          {"one two three", "one two|three|"},
                                                          {"a\n\nb\tc", "a||b c|"},
                                                          {"unbreakable", "unbreaka|ble|"},
+                                                         {"one HP +10", "one|HP +10|"},
                                                          {"一二三四五", "一二三四|五|"},
                                                          {"一二三四。五", "一二三|四。五|"},
                                                          {"一二三word", "一二三|word|"},
