@@ -10,7 +10,7 @@ namespace {
 constexpr int rowSize = 22;
 constexpr float valueIndent = 55;
 constexpr float rowGap = 10;
-constexpr float descriptionHeight = 52; ///< two lines; more would push the last row into the buttons
+constexpr float descriptionHeight = 102; ///< four lines; more would push the last row into the buttons
 
 /// An army has only one of the leaders and one of the keepers, so the others' faces would mislead.
 bool mayBeInArmy(int picture) {
