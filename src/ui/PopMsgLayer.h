@@ -102,6 +102,7 @@ private:
     void placeText();
     Size roomForText(Size area) const;
     void startOpening();
+    void actionFinished() { m_bOpened = true; }
 
     // PopMsgLayer.cpp
     void update() override;

@@ -3,6 +3,7 @@
 
 #include "core/Anchors.h"
 #include "core/StringUtil.h"
+#include "core/TextUtil.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void PopMsgLayer::setContentText(std::string text, int fontSize, int left, int t
     m_nTextLeft = left;
     m_nTextTop = top;
     m_nTextRight = right < 0 ? left : right;
-    m_pLabelContentText->setFontSize(fontSize);
+    m_pLabelContentText->setFontSize(ZvFunc::getFontSizeZV(fontSize));
     m_pLabelContentText->setText(std::move(text));
 }
 
@@ -148,7 +149,7 @@ Size PopMsgLayer::roomForText(Size area) const {
 }
 
 void PopMsgLayer::startOpening() {
-    const auto opened = guard([this] { m_bOpened = true; });
+    const auto opened = guard(&PopMsgLayer::actionFinished);
     if (m_nAlignY == PlaceY::centre) {
         unfold(*this, opened);
     } else if (m_nAlignY == PlaceY::atPoint) {
