@@ -32,6 +32,7 @@ public:
 
     engine::Director& director() { return *m_director; }
     Painter& painter() { return m_painter; }
+    Store& store() { return m_shell.store(); }
 
 private:
     LaunchOptions m_launchOptions;

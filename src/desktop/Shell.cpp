@@ -1,5 +1,6 @@
 #include "desktop/Shell.h"
 
+#include "core/Slots.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -11,16 +12,14 @@ namespace desktop {
 namespace {
 
 constexpr int desktopChannel = 1;
-constexpr int chinese = 1;
-constexpr int english = 2;
 constexpr char serialKey[] = "HOST_SERIAL";
 constexpr std::size_t serialLength = 16;
 
 int languageOfLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* locale = std::getenv(variable); locale && *locale)
-            return std::string_view(locale).starts_with("zh") ? chinese : english;
-    return english;
+            return std::string_view(locale).starts_with("zh") ? Language::chinese : Language::english;
+    return Language::english;
 }
 
 } // namespace

@@ -38,6 +38,8 @@ public:
 
     std::uint32_t secureRandom() override;
 
+    Store& store() { return m_store; }
+
 private:
     Store m_store;
     std::optional<int> m_language;

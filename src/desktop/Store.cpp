@@ -82,6 +82,9 @@ Store::Store(const std::string& home)
         throw std::runtime_error(errno == EWOULDBLOCK
                                      ? "another game is using " + home + "; close it, or name another --home"
                                      : failure("cannot lock " + home));
+    // An army made in such a folder would lose its password at the end of the run.
+    if (access(home.c_str(), W_OK) != 0)
+        throw std::runtime_error(failure("cannot write in the home folder " + home));
     load();
 }
 
@@ -106,21 +109,29 @@ std::optional<std::string> Store::get(const std::string& key) const {
 }
 
 bool Store::set(const std::string& key, const std::string& value) {
-    if (m_saved && get(key) == value)
+    if (m_problem.empty() && get(key) == value)
         return true;
     m_values[key] = value;
-    m_saved = save();
-    if (!m_saved)
-        engine::logError(failure("cannot write " + m_file));
-    return m_saved;
+    save();
+    return m_problem.empty();
 }
 
-bool Store::save() const {
+void Store::retry() {
+    if (!m_problem.empty())
+        save();
+}
+
+void Store::save() {
     const std::string draft = m_file + ".new";
     unlink(draft.c_str());
     const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly));
-    return file.number >= 0 && writeAll(file.number, toText(m_values)) && fsync(file.number) == 0 &&
-           rename(draft.c_str(), m_file.c_str()) == 0 && fsync(m_folder.number) == 0;
+    const bool saved = file.number >= 0 && writeAll(file.number, toText(m_values)) &&
+                       fsync(file.number) == 0 && rename(draft.c_str(), m_file.c_str()) == 0 &&
+                       fsync(m_folder.number) == 0;
+    std::string problem = saved ? "" : failure("cannot write " + m_file);
+    if (!saved && problem != m_problem)
+        engine::logError(problem);
+    m_problem = std::move(problem);
 }
 
 } // namespace desktop

@@ -13,10 +13,16 @@ class Store {
 public:
     /// Makes the folder if need be. Throws, naming the folder or the file, if it is in use or unusable.
     explicit Store(const std::string& home);
+    /// Gives a write that failed its last chance.
+    ~Store() { retry(); }
 
     std::optional<std::string> get(const std::string& key) const;
-    /// True once the value is on the disk. A failure is logged, and the value goes out with the next write.
+    /// True once the value is on the disk. A failure is logged, and the value is kept for the next write.
     bool set(const std::string& key, const std::string& value);
+    /// Why the last write failed, with the file's name. Empty while every value is on the disk.
+    const std::string& problem() const { return m_problem; }
+    /// Writes again if the last write failed.
+    void retry();
 
 private:
     /// An open file or folder; negative if it did not open.
@@ -30,12 +36,12 @@ private:
     };
 
     void load();
-    bool save() const;
+    void save();
 
     std::string m_file;
     Descriptor m_folder;
     std::map<std::string, std::string> m_values;
-    bool m_saved = true;
+    std::string m_problem;
 };
 
 } // namespace desktop

@@ -1,9 +1,12 @@
 #include "desktop/Window.h"
 
+#include "core/Format.h"
+#include "core/Tables.h"
 #include "desktop/CurlTransport.h"
 #include "desktop/Display.h"
 #include "desktop/Game.h"
 #include "desktop/MixerSpeaker.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 
 #include <utility>
@@ -16,6 +19,8 @@ using Time = std::chrono::steady_clock;
 constexpr auto frameLength = Time::duration(std::chrono::seconds(1)) / engine::framesPerSecond;
 /// After a longer stall the game carries on from where it was, and does not race to catch up.
 constexpr int mostFramesBehind = 6;
+/// Between two tries at a store that cannot be written.
+constexpr std::chrono::seconds retryInterval{1};
 
 class SystemClock : public engine::Clock {
 public:
@@ -32,6 +37,21 @@ void copyToClipboard(const std::string& text) {
         engine::logError(std::string("cannot use the clipboard: ") + SDL_GetError());
 }
 
+/// A strip along the top of the screen, over everything else.
+void addWarning(engine::DrawList& list, std::string text) {
+    constexpr float fontSize = 16;
+    constexpr float margin = 4;
+    constexpr engine::Color ground{140, 20, 20};
+    const engine::Rect screen = engine::director().visibleRect();
+    const auto label = engine::make<engine::Label>(std::move(text), ZvFunc::getFontName(), fontSize);
+    label->setBox({screen.size.width - 2 * margin, 0});
+    const float height = label->height() + 2 * margin;
+    const engine::Rect strip{{screen.left(), screen.top() - height}, {screen.size.width, height}};
+    label->setPosition(strip.centre());
+    list.push_back({strip, engine::DrawFill{ground}});
+    label->visit({list});
+}
+
 class Window {
 public:
     explicit Window(const Options& options)
@@ -45,7 +65,7 @@ public:
         m_game->launch(m_display.size(), std::move(firstScene));
         SDL_StartTextInput();
         for (auto due = Time::now(); !director().hasEnded();) {
-            m_display.show(director().draw(), director().visibleRect(), m_game->painter());
+            m_display.show(picture(), director().visibleRect(), m_game->painter());
             if (director().isPaused())
                 SDL_WaitEvent(nullptr);
             else
@@ -61,6 +81,19 @@ public:
 private:
     engine::Director& director() { return m_game->director(); }
     engine::Input& input() { return director().input(); }
+
+    /// The game does not look at what its writes return, so it is the window that warns of a failed one.
+    engine::DrawList picture() {
+        engine::DrawList list = director().draw();
+        Store& store = m_game->store();
+        if (const auto now = Time::now(); now >= m_nextRetry) {
+            m_nextRetry = now + retryInterval;
+            store.retry();
+        }
+        if (!store.problem().empty())
+            addWarning(list, ZvFunc::format(Text::cannotSave, store.problem()));
+        return list;
+    }
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
@@ -129,6 +162,7 @@ private:
     std::optional<Game> m_game;
     Display m_display;
     bool m_minimised = false;
+    Time::time_point m_nextRetry;
 };
 
 } // namespace

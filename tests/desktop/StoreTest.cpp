@@ -94,9 +94,16 @@ TEST_F(StoreTest, ReportsAFailedWriteAndMakesUpForItLater) {
         Shell shell(home, {}, {});
         fs::create_directory(file + ".new");
         EXPECT_EQ(shell.setStringForKeyZV("password", "secret"), -1);
+        EXPECT_THAT(shell.store().problem(), HasSubstr(file));
         fs::remove(file + ".new");
         EXPECT_EQ(shell.setStringForKeyZV("password", "secret"), 0);
+        EXPECT_EQ(shell.store().problem(), "");
+
+        fs::create_directory(file + ".new");
+        EXPECT_EQ(shell.setStringForKeyZV("last", "words"), -1);
+        fs::remove(file + ".new");
     }
+    EXPECT_EQ(Store(home).get("last"), "words");
     engine::setLogSink(sinkBefore);
     EXPECT_THAT(log, HasSubstr(file));
     EXPECT_EQ(Store(home).get("password"), "secret");

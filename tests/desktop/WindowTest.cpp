@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace desktop {
@@ -60,6 +61,14 @@ private:
     bool m_lit = false;
 };
 
+/// A warning stands over the scene for as long as the store cannot be written.
+void letTheStoreBeWritten(const test::VirtualDisplay& display, const std::string& obstacle) {
+    ASSERT_TRUE(eventually([&] { return display.pixel(10, 470) == opaque(red); }));
+    EXPECT_NE(display.pixel(1, 1), opaque(red));
+    std::filesystem::remove(obstacle);
+    EXPECT_TRUE(eventually([&] { return display.pixel(1, 1) == opaque(red); }));
+}
+
 void workTheForm(const test::VirtualDisplay& display, const Outcome& outcome) {
     const auto shows = [&](int x, int y, Color color) {
         return eventually([&] { return display.pixel(x, y) == opaque(color); });
@@ -89,11 +98,14 @@ void workTheForm(const test::VirtualDisplay& display, const Outcome& outcome) {
     display.xdotool({"key", "Escape"});
 }
 
-TEST(Window, TakesClicksTextAndEscape) {
+TEST(Window, WarnsOfAFailedSaveAndTakesClicksTextAndEscape) {
     const test::VirtualDisplay display(720, 480);
     const test::TempFolder home;
+    const std::string obstacle = home / "store.new";
+    std::filesystem::create_directory(obstacle);
     Outcome outcome;
     const std::jthread hands([&] {
+        EXPECT_NO_THROW(letTheStoreBeWritten(display, obstacle));
         EXPECT_NO_THROW(workTheForm(display, outcome));
         if (!eventually([&] { return outcome.over.load(); }))
             std::raise(SIGTERM); // which closes the window
