@@ -20,7 +20,7 @@ engine::Property toProperty(pugi::xml_node value, int depth) {
     engine::Property dictionary;
     if (depth < deepestNesting)
         for (const pugi::xml_node key : value.children("key"))
-            dictionary.entries.emplace_back(key.child_value(), toProperty(key.next_sibling(), depth + 1));
+            dictionary.entries.push_back({key.child_value(), toProperty(key.next_sibling(), depth + 1)});
     return dictionary;
 }
 

@@ -41,16 +41,25 @@ public:
 
 /// A value of a property list. A dictionary has entries; anything else is kept as its text.
 struct Property {
-    std::string text;
-    std::vector<std::pair<std::string, Property>> entries;
+    struct Entry;
 
-    const Property* find(std::string_view key) const {
-        for (const auto& [name, value] : entries)
-            if (name == key)
-                return &value;
-        return nullptr;
-    }
+    std::string text;
+    std::vector<Entry> entries;
+
+    const Property* find(std::string_view key) const;
 };
+
+struct Property::Entry {
+    std::string name;
+    Property value;
+};
+
+inline const Property* Property::find(std::string_view key) const {
+    for (const Entry& entry : entries)
+        if (entry.name == key)
+            return &entry.value;
+    return nullptr;
+}
 
 /// The files of the content pack, by their bare names.
 class Files {
