@@ -1,0 +1,130 @@
+#include "fuzz/Harness.h"
+
+#include "core/Cipher.h"
+#include "core/Settings.h"
+#include "core/Setup.h"
+#include "model/ZvRDataPlus.h"
+#include "server/Sheet.h"
+#include "support/Hostile.h"
+
+#include <filesystem>
+#include <fstream>
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t room);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room,
+                                               unsigned seed) {
+    static const std::vector<std::string> examples = fuzz::examples();
+    test::Dice dice(seed);
+    const auto text = reinterpret_cast<char*>(data);
+    if (dice.oneIn(40))
+        return dice.among(examples).copy(text, room);
+    if (dice.oneIn(2))
+        return test::spoil({text, size}, "\n\t^#,_ :-<>", dice).copy(text, room);
+    return LLVMFuzzerMutate(data, size, room);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    test::FakePlatform& platform = fuzz::game();
+    fuzz::run({reinterpret_cast<const char*>(data), size});
+    // These would only grow.
+    engine::takeFaults();
+    platform.log.clear();
+    platform.reads.clear();
+    return 0;
+}
+
+namespace fuzz {
+
+void expect(bool holds, const char* what) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "expected: %s\n", what);
+    std::abort();
+}
+
+test::FakePlatform& game() {
+    // Never destroyed, since libFuzzer exits from within.
+    static test::FakePlatform* const platform = [] {
+        auto* made = new test::FakePlatform;
+        made->folder = FIVEBANNERS_PACK_DIR;
+        ZvFunc::initStatic();
+        return made;
+    }();
+    return *platform;
+}
+
+std::string packFile(const std::string& name) {
+    return server::readFile(FIVEBANNERS_PACK_DIR "/" + name);
+}
+
+SwappedPack::SwappedPack() {
+    for (const auto& file : std::filesystem::directory_iterator(FIVEBANNERS_PACK_DIR))
+        std::filesystem::create_symlink(file, m_folder / file.path().filename().string());
+}
+
+const std::string& SwappedPack::with(const std::string& name, std::string_view bytes) {
+    if (!m_swapped.empty()) {
+        std::filesystem::remove(m_folder / m_swapped);
+        std::filesystem::create_symlink(FIVEBANNERS_PACK_DIR "/" + m_swapped, m_folder / m_swapped);
+    }
+    m_swapped = name;
+    std::filesystem::remove(m_folder / name);
+    std::ofstream(m_folder / name, std::ios::binary) << bytes;
+    return m_folder.path();
+}
+
+Playground::Playground(const std::string& pack)
+    : m_service({.database = ":memory:",
+                 .contentDir = pack,
+                 .hashCost = server::HashCost::cheap,
+                 .clock = [this] { return m_now += 600; },
+                 .seed = 1}) {
+    playAs({0, "Bob"});
+    playAs({0, "Ann"});
+}
+
+std::string Playground::send(const std::string& path, std::string_view line) {
+    return ZvFunc::DecodeForHttp(m_service.answer(*server::findRoute(path), ZvFunc::EncodeForHttp(line)));
+}
+
+ReplyLine Playground::play(const std::string& path, const std::string& line) {
+    requests.emplace_back(path, line);
+    return ReplyLine(replies.emplace_back(send(path, line)));
+}
+
+void Playground::playAs(test::Client army) {
+    constexpr int meadow = 6, smallTent = 3, campLog = 31, days = 40;
+    const auto ask = [&](const std::string& path, const auto&... values) {
+        return play(path, army.line(path, {server::joinFields(values)...}));
+    };
+    ask("create", 1, 2, "Home");
+    ask("scene", meadow);
+    const ZvRDataPlus gains{.m_nIDInDB = leaderRoleId, .m_nLevelPlus = 1, .m_nExpPlus = 30, .m_nWinPlus = 1};
+    for (const char* boss : {"rascal", "farmhand"})
+        play("report",
+             army.reportLine(
+                 {.opponent = boss, .scene = meadow, .gains = gains.genSaveString(), .persuaded = "5"}));
+    // For the money.
+    for (int i = 0; i < days; ++i) {
+        send("sign-in", army.line("sign-in"));
+        m_now += 24 * 60 * 60;
+    }
+
+    const std::string target = ask("teleport", smallTent, "", "").text(3);
+    const std::string fightRef = ask("enemy-army", target).text(4);
+    play("report-army", army.reportLine({.opponent = target, .fightRef = fightRef}));
+    ask("pick", target, 15, 0, 40);
+    ask("write-message", target, "Hello");
+    ask("message", campLog, 1);
+    ask("tip", 300, 7);
+    ask("progress", "10_2");
+    ask("save-team", 2, "-1#-1#2#-1#-1", 4);
+    ask("skill-setup", 2, "2-1-0-0-0-0-0-0");
+    ask("settings", army.password, "ann@example.org");
+    for (const std::string& path : test::Client::paths())
+        ask(path);
+    ask("sync");
+}
+
+} // namespace fuzz

@@ -1,0 +1,51 @@
+// What the fuzzers share. Each source in targets/ defines the first two functions. The harness mixes the
+// examples into libFuzzer's inputs and spoils their fields, so no corpus has to be kept.
+#pragma once
+
+#include "server/Service.h"
+#include "server/client/Client.h"
+#include "support/FakePlatform.h"
+#include "support/TempFolder.h"
+
+namespace fuzz {
+
+/// Inputs that the code under test accepts.
+std::vector<std::string> examples();
+void run(std::string_view input);
+
+/// Stops the fuzzer, which keeps the input.
+void expect(bool holds, const char* what);
+
+/// Sets the game's global state up on the real pack, the first time.
+test::FakePlatform& game();
+std::string packFile(const std::string& name);
+/// A folder that links to every file of the pack, in which one file at a time is swapped for another.
+class SwappedPack {
+public:
+    SwappedPack();
+    const std::string& with(const std::string& name, std::string_view bytes);
+
+private:
+    test::TempFolder m_folder;
+    std::string m_swapped;
+};
+
+/// A server in memory, with two armies that have played a little. It takes lines in the clear.
+class Playground {
+public:
+    explicit Playground(const std::string& pack = FIVEBANNERS_PACK_DIR);
+    std::string send(const std::string& path, std::string_view line);
+
+    /// The paths and lines of that play.
+    std::vector<std::pair<std::string, std::string>> requests;
+    std::vector<std::string> replies;
+
+private:
+    ReplyLine play(const std::string& path, const std::string& line);
+    void playAs(test::Client army);
+
+    std::int64_t m_now = 1'800'000'000;
+    server::Service m_service;
+};
+
+} // namespace fuzz
