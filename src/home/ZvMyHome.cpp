@@ -9,6 +9,8 @@
 #include "home/ZvHead.h"
 #include "home/ZvSideBar.h"
 
+#include <utility>
+
 namespace {
 
 /// Behind every menu and panel.
@@ -57,12 +59,16 @@ void ZvMyHome::setMenuEnabled(bool enabled) {
 }
 
 void ZvMyHome::coverMap() {
+    // A reply or the end of a talk can open something while the player is being asked whether to quit. The
+    // question would lie under it, and its answer would free the map.
+    if (const auto question = std::exchange(m_exitDialog, {}).lock())
+        question->removeFromParent();
     setMenuEnabled(false);
     m_bPopOpen = true;
 }
 
 void ZvMyHome::backToMap() {
-    m_bPopOpen = false;
+    m_bPopOpen = m_bLoginEnded;
     resumeMenus();
 }
 
@@ -92,7 +98,7 @@ void ZvMyHome::backKeyPressed() {
     if (m_bPopOpen)
         return;
     coverMap();
-    showExitDialog(*this, guard(&ZvMyHome::popExitBtnCallback));
+    m_exitDialog = showExitDialog(*this, guard(&ZvMyHome::popExitBtnCallback))->weak_from_this();
 }
 
 void ZvMyHome::popExitBtnCallback(int answer) {
@@ -103,6 +109,7 @@ void ZvMyHome::popExitBtnCallback(int answer) {
 }
 
 void ZvMyHome::toRelogin() {
+    m_bLoginEnded = true;
     openDialog({.picture = PopUpPicture::big,
                 .text = Text::relogin,
                 .color = Ink::red,

@@ -285,6 +285,8 @@ private:
     // The shell.
     bool m_bPopOpen = false;
     int m_nBusy = 0;
+    bool m_bLoginEnded = false; ///< its dialog stays, whatever closes under it
+    std::weak_ptr<Node> m_exitDialog;
     bool m_bUserMsgSent = false; ///< to the army that is being raided
     int m_nNetState = 0;         ///< negative after a failed sync or scene request
     ZvHead* m_pHead = nullptr;

@@ -20,14 +20,14 @@ PopMsgLayer* showDialog(Node& parent, const Dialog& dialog) {
     return parent.addChild(std::move(popUp), dialog.depth);
 }
 
-void showExitDialog(Node& parent, TagHandler onAnswer) {
-    showDialog(parent, {.text = Text::askQuit,
-                        .fontSize = 25,
-                        .margins = {20, 20, 5},
-                        .buttons = {{Text::ok, Answer::yes}, {Text::cancel, Answer::no}},
-                        .buttonBottom = 25,
-                        .typingSpeed = 4,
-                        .onAnswer = std::move(onAnswer)});
+PopMsgLayer* showExitDialog(Node& parent, TagHandler onAnswer) {
+    return showDialog(parent, {.text = Text::askQuit,
+                               .fontSize = 25,
+                               .margins = {20, 20, 5},
+                               .buttons = {{Text::ok, Answer::yes}, {Text::cancel, Answer::no}},
+                               .buttonBottom = 25,
+                               .typingSpeed = 4,
+                               .onAnswer = std::move(onAnswer)});
 }
 
 void showRefusal(Node& parent, Text reason, TagHandler onAnswer) {

@@ -37,7 +37,7 @@ struct Dialog {
 
 PopMsgLayer* showDialog(Node& parent, const Dialog& dialog);
 /// Asks whether to quit the game. The answer is Answer::yes or Answer::no.
-void showExitDialog(Node& parent, TagHandler onAnswer);
+PopMsgLayer* showExitDialog(Node& parent, TagHandler onAnswer);
 /// Says in large letters why something cannot be done.
 void showRefusal(Node& parent, Text reason, TagHandler onAnswer);
 
