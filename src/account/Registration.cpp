@@ -97,23 +97,26 @@ void ZvCreateArmy::login() {
 void ZvCreateArmy::connectRegURL() {
     m_pStatusLabel->runAction(Action::repeatForever(Action::blink(3, 2)));
 
+    const std::string name = m_pEditArmyName->text();
     const std::string password = ZvFunc::getRandomPass();
     // The box stays editable, and a "#" typed into it from now on would break the saved table apart.
     const std::string homeName = m_pEditHomeName->text();
     send({.name = "zv_sh_createarmy",
           .path = Text::pathCreate,
           .line =
-              credentials(m_pEditArmyName->text(), password)
+              credentials(name, password)
                   .add(TextSlot::sessionId, ZvFunc::getVerNo(), ZvFunc::getTotalExpFromKey(),
                        ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode)
                   .add(m_mainRole->roleId(), m_defRole->roleId(), homeName, regExtra, TextSlot::deviceSerial),
           .minFields = CreateField::count,
-          .onSuccess = hold([this, password, homeName](const ReplyLine& reply) {
+          .onSuccess = hold([this, name, password, homeName](const ReplyLine& reply) {
               shZvEvn.setStringForKey(EnvKey::homeName, homeName);
               for (int field = CreateField::firstValue; field < CreateField::count; ++field)
                   shZvEvn.setIntegerForKey(EnvKey::armyValue(field - CreateField::firstValue + 1),
                                            reply.number(field));
-              adoptArmy(reply.text(CreateField::armyName), password, reply.number(CreateField::level),
+              // The server's spelling holds, unless it is empty or would break the saved table apart.
+              const std::string& spelt = reply.text(CreateField::armyName);
+              adoptArmy(isName(spelt) ? spelt : name, password, reply.number(CreateField::level),
                         reply.number(CreateField::vipLevel));
               showStatus(reply.serverText());
               showPasswd();

@@ -183,7 +183,12 @@ void createNewSaveFile() {
 }
 
 void recoveryVirData(std::string_view saveString) {
+    const ZvEnv before = shZvEvn;
     shZvEvn.readSaveDataFromStringEnv(saveString);
+    // These have just opened the army, and may be written down nowhere else.
+    for (const std::string_view key : {EnvKey::armyName, EnvKey::password, EnvKey::email})
+        if (shZvEvn.getStringForKey(key).empty())
+            shZvEvn.setStringForKey(key, before.getStringForKey(key));
     createNewSaveFile();
 }
 

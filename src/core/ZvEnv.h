@@ -80,7 +80,8 @@ namespace ZvFunc {
 void initEnvData();
 /// Makes the table, as it stands, the saved one.
 void createNewSaveFile();
-/// Takes the server's copy of the table, if it is whole, and saves.
+/// Takes the server's copy of the table, if it is whole, and saves. Credentials that it leaves empty are
+/// kept.
 void recoveryVirData(std::string_view saveString);
 
 /// A session identifier: the date and time, and six random digits.
