@@ -91,6 +91,8 @@ std::shared_ptr<PopMsgLayer> makeFloating(const FloatingText& text) {
     popUp->setTextAlignX(text.align);
     popUp->setTextAlignY(text.align == AlignX::centre ? TextY::aboveMargin : TextY::bottom);
     popUp->setTextColor(text.ink);
+    // It has to read on sand, snow and night alike.
+    popUp->getLabelContentText()->setOutline(text.ink == Ink::red ? Ink::white : Ink::black);
     popUp->setContentText("", text.fontSize, 1, 1, -1);
     queueBriefly(*popUp, text.words, 1);
     popUp->addButton(Text::close, Answer::no);

@@ -4,6 +4,7 @@
 
 #include "core/Format.h"
 #include "core/Tables.h"
+#include "core/TextUtil.h"
 #include "core/Time.h"
 #include "core/ZvEnv.h"
 #include "engine/Random.h"
@@ -48,9 +49,9 @@ void ZvPkOne::setSurrendInfo() {
     for (int choice = 0; choice < persuasionOptionCount; ++choice) {
         const MenuItem& button = m_pSurrendPanel->button(choice);
         const int money = costOf(optionOf(choice), m_pEnemy->m_aContractMoney).money;
+        const std::string detail = ZvFunc::format(Text::persuadeDetailFirst + choice, money);
         setTextToFit(*button.childByTag<Label>(firstDetailTag + choice),
-                     ZvFunc::format(Text::persuadeDetailFirst + choice, money), detailSize,
-                     {0, button.height() - 12});
+                     ZvFunc::replaceChar(detail, '^', '\n'), detailSize, {0, button.height() - 12});
     }
     m_pSurrendPanel->setInfo("");
 }

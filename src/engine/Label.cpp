@@ -60,6 +60,16 @@ Rect Label::textBox() const {
 }
 
 void Label::draw(const Canvas& canvas) const {
+    constexpr float edge = 1.5f;
+    constexpr Point around[] = {{1, 0},  {0.7, 0.7},   {0, 1},  {-0.7, 0.7},
+                                {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}};
+    if (m_outline)
+        for (const Point direction : around)
+            drawLines(canvas, direction * edge, *m_outline);
+    drawLines(canvas, {}, m_color);
+}
+
+void Label::drawLines(const Canvas& canvas, Point offset, Color color) const {
     const float lineHeight = m_fontSize * DrawText::lineHeight;
     float bottom = textBox().top();
     for (const TextLine& line : m_lines) {
@@ -67,8 +77,8 @@ void Label::draw(const Canvas& canvas) const {
         if (bottom < -slack)
             break;
         if (!line.text.empty())
-            canvas.add({{leftOf(line.width), bottom}, {line.width, lineHeight}},
-                       DrawText{line.text, m_font, m_fontSize, canvas.toScene.scale, m_color});
+            canvas.add({Point{leftOf(line.width), bottom} + offset, {line.width, lineHeight}},
+                       DrawText{line.text, m_font, m_fontSize, canvas.toScene.scale, color});
     }
 }
 

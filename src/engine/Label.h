@@ -22,6 +22,8 @@ public:
     void setFontSize(float size);
     Color color() const { return m_color; }
     void setColor(Color color) { m_color = color; }
+    /// A thin edge around the letters, for text that has no ground of its own.
+    void setOutline(Color color) { m_outline = color; }
     /// A width or a height of zero follows the text. Lines that a fixed height has no room for are cut off.
     Size box() const { return m_box; }
     void setBox(Size box);
@@ -39,6 +41,7 @@ protected:
     void draw(const Canvas& canvas) const override;
 
 private:
+    void drawLines(const Canvas& canvas, Point offset, Color color) const;
     void layOut();
     float leftOf(float lineWidth) const;
 
@@ -46,6 +49,7 @@ private:
     std::string m_font;
     float m_fontSize;
     Color m_color = white;
+    std::optional<Color> m_outline;
     Size m_box;
     AlignX m_alignX = AlignX::centre;
     AlignY m_alignY = AlignY::top;

@@ -93,6 +93,34 @@ TEST_F(Duel, AStrikeWindsUpClashesLandsAndOnlyThenHurts) {
     EXPECT_EQ(fighter().m_nCurMp, fighter().m_nMaxMp - battle()->players()[0].skill().m_nMpCost);
 }
 
+TEST_F(Duel, TricksCureTheTeamAndEndEveryBuff) {
+    raiseArmy({seasonedScholar});
+    G_aRoleData[0].m_nCurHp = G_aRoleData[0].m_nMaxHp = 0;
+    engage(Place::meadow, "rascal");
+    enemy().m_nCurHp = plenty;
+    const auto cast = [this](const std::string& skill, Text word) {
+        do {
+            watchUntilChoice();
+            while (!sees(skill))
+                press(Text::nextSkillPage);
+            tap(find({.text = skill}));
+            watchUntil([&] { return battle()->state() == BattleState::playerHitShown; });
+            tick(40);
+        } while (!sees(word));
+    };
+
+    fighter(1).m_nCurHp = 100;
+    cast("Mend", Text::hitCure);
+    checkLayout("strike-cure");
+    EXPECT_GE(fighter(1).m_nCurHp, 100 + fighter(1).m_nMaxHp / 10);
+    EXPECT_EQ(fighter(0).m_nCurHp, 0) << "the fallen are not revived";
+
+    const int attack = enemy().getBattlePower(Stat::attack);
+    enemy().setBattleAdjust(Stat::attack, 200);
+    cast("Calm", Text::clear);
+    EXPECT_EQ(enemy().getBattlePower(Stat::attack), attack);
+}
+
 TEST_F(Duel, EveryFighterFallsInTurnAndTheDefeatIsReported) {
     raiseArmy({{5, 1}});
     engage(Place::banditDen, "bigHu");

@@ -85,6 +85,8 @@ TEST_P(TeamScreens, OrdersGoFighterByFighterAndCanBeTakenBack) {
     giveOrders();
     tick(210);
     checkLayout("team-strike");
+    fightUntilShown(BattleState::playerHitShown);
+    checkLayout("team-damage");
     fightUntilShown(BattleState::turnBox);
     EXPECT_TRUE(sees(ZvFunc::replaceChar(format(Text::turnBox, 2, 19), '^', '\n')));
     checkLayout("team-turn");
