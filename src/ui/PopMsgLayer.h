@@ -93,6 +93,11 @@ public:
     Sprite* getSpriteBackGround() const { return m_pSpriteBackGround; }
     Menu* getMenuButton() const { return m_pMenuButton; }
     Label* getLabelContentText() const { return m_pLabelContentText; }
+    /// A title and a second content label can be kept with the pop-up. No screen has either.
+    Label* getLabelTitle() const { return m_pLabelTitle.get(); }
+    void setLabelTitle(std::shared_ptr<Label> label) { m_pLabelTitle = std::move(label); }
+    Label* getLabelContentTextBM() const { return m_pLabelContentTextBM.get(); }
+    void setLabelContentTextBM(std::shared_ptr<Label> label) { m_pLabelContentTextBM = std::move(label); }
 
 private:
     // PopMsgLayout.cpp
@@ -139,6 +144,8 @@ private:
     Sprite* m_pSpriteBackGround;
     Menu* m_pMenuButton;
     Label* m_pLabelContentText;
+    std::shared_ptr<Label> m_pLabelTitle;
+    std::shared_ptr<Label> m_pLabelContentTextBM;
 
     std::vector<ZvMsg> m_pMsgList;
     int m_nCurIndex = -1; ///< -1 unless the queue runs
