@@ -62,6 +62,9 @@ Reply joinTeam(Call& call) {
     enum { kind = 6, who };
     const Team team = teamIn(call, kind, Team::campaign);
     ZvRoleData role = call.role(StringUtil::toInt(call.text(who)));
+    // The reply was lost, and the player is trying again.
+    if (teamOf(role) == team)
+        return success();
     call.require(teamOf(role) == Team::reserve, Say::roleInTeam);
 
     // The client puts the newcomer in the first empty place without being told.

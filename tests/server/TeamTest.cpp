@@ -22,6 +22,7 @@ TEST_F(Teams, ANewcomerTakesTheFirstEmptyPlaceAndTheMainRoleIsSentFirst) {
     for (const char* role : {"6_-1", "4_-1", "5_-1"})
         EXPECT_THAT(ann.ask("join-team", 1, role), Succeeds());
     EXPECT_THAT(ann.ask("join-team", 1, "7_-1"), IsRefused());
+    EXPECT_THAT(ann.ask("join-team", 1, "6_-1"), Succeeds()) << "asked again after a lost reply";
     EXPECT_THAT(column(ann.sync().team, RoleKey::id), ElementsAre(1, 3, 4, 5, 6));
     EXPECT_THAT(column(ann.sync().team, RoleKey::fightNo), ElementsAre(4, 1, 3, 5, 2));
 
