@@ -40,7 +40,7 @@ std::string masterRowsText(const Call& call) {
     std::vector<std::string> records;
     for (const auto& [id, gear] : call.world.gear)
         records.push_back(
-            joinItems(id, gear.tier, gear.type, call.in(gear.name), gear.picture, anyoneMayWear));
+            joinItems(id, gear.tier, gear.type, call.in(gear.name), gear.picture, gear.canList));
     return StringUtil::join(records, recordSeparator);
 }
 
@@ -86,6 +86,7 @@ Reply changeEquipment(Call& call) {
     if (role[*slot] != 0) {
         const Item item = ownItem(call, role[*slot]);
         call.require(item.gear.type == call.number(type), Say::wrongSlot);
+        call.require(canListAdmits(item.gear.canList, role.skillKind()), Say::wrongWearer);
         call.require(item.role == 0, Say::itemWorn);
         call.db.run("UPDATE equipment SET role = ? WHERE id = ?", role.roleId(), item.id);
     }

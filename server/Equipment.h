@@ -6,9 +6,6 @@
 
 namespace server {
 
-/// The can-list of every item.
-inline constexpr const char* anyoneMayWear = "0";
-
 /// Every kind of item, and every item of the sender's, as the client's lists read them.
 std::string masterRowsText(const Call& call);
 std::string ownedItemsText(const Call& call);

@@ -56,7 +56,7 @@ ZvRoleData enlist(Database& db, const World& world, Army& army, Fighter who, Tea
     role[RoleKey::exp] = Growth::levelExp(role.level(), role.kind(), 0);
     role[RoleKey::fame] += Economy::renown(who.level);
     role.setRegDate(date);
-    role.setSkillList(firstSkillList(type.skillCount));
+    role.setSkillList(firstSkillList(world.skillCounts.at(role.skillKind())));
     assign(role, team, place);
     saveRole(db, army.id, role);
     return role;

@@ -40,6 +40,7 @@
     TEXT(toolForMainRoles, "")                                                                               \
     TEXT(itemWorn, "")                                                                                       \
     TEXT(wrongSlot, "")                                                                                      \
+    TEXT(wrongWearer, "") \
     TEXT(highestItemLevel, "")                                                                               \
     TEXT(tooLittleItemExp, "")                                                                               \
     TEXT(tooLittleOre, "")                                                                                   \

@@ -72,7 +72,7 @@ Reply buyTool(Call& call) {
 Reply listEquipment(Call& call) {
     std::vector<std::string> offers;
     for (const auto& [id, gear] : call.world.gear) {
-        ZvEqu offer{{call.in(gear.name), gear.picture, call.in(gear.about)}, {}, anyoneMayWear};
+        ZvEqu offer{{call.in(gear.name), gear.picture, call.in(gear.about)}, {}, gear.canList};
         offer[OfferKey::masterId] = id;
         offer[OfferKey::type] = gear.type;
         offer[OfferKey::price] = gear.price;

@@ -38,14 +38,16 @@ RoleRow roleRow(const CsvTable& table, int row) {
     return role;
 }
 
+std::map<int, int> countSkills(const CsvTable& skills) {
+    std::map<int, int> counts;
+    for (int row = 1; row < skills.rows(); ++row)
+        ++counts[skills.getInt(row, 0)];
+    return counts;
+}
+
 std::vector<RoleType> readRoles(const std::string& pack, const Settings& settings) {
     const CsvTable chinese = readTable(pack, settings, Table::roles, Tongue::chinese);
     const CsvTable english = readTable(pack, settings, Table::roles, Tongue::english);
-    const CsvTable skills = readTable(pack, settings, Table::skills, Tongue::chinese);
-    std::map<int, int> skillCounts;
-    for (int row = 1; row < skills.rows(); ++row)
-        ++skillCounts[skills.getInt(row, 0)];
-
     std::vector<RoleType> roles(1);
     for (int row = 1; row < chinese.rows(); ++row) {
         const RoleRow first = roleRow(chinese, row);
@@ -53,8 +55,7 @@ std::vector<RoleType> readRoles(const std::string& pack, const Settings& setting
         roles.push_back({.values = first.values,
                          .gainsPerLevel = first.gainsPerLevel,
                          .name = {first.name, second.name},
-                         .openingLine = {first.openingLine, second.openingLine},
-                         .skillCount = skillCounts[first.values.skillKind()]});
+                         .openingLine = {first.openingLine, second.openingLine}});
     }
     return roles;
 }
@@ -196,6 +197,16 @@ void readTool(World& world, const SheetRow& row) {
                                            .gift = row.number("gift", 0, mostOfAnything)};
 }
 
+/// "anyone", or "kind kind"
+std::string readWearers(const World& world, const SheetRow& row) {
+    if (row.text("wearers") == "anyone")
+        return anyoneMayWear;
+    const std::vector<int> kinds = StringUtil::splitInts(row.text("wearers"), ' ');
+    if (!std::ranges::all_of(kinds, [&](int kind) { return world.skillCounts.contains(kind); }))
+        row.fail("wearers", "it must be \"anyone\", or kinds of the skill table");
+    return StringUtil::join(kinds, '-');
+}
+
 void readGear(World& world, const SheetRow& row) {
     constexpr int highestTier = oreKinds - 2; // each tier is improved with three neighbouring ores
     const int id = row.number("id", 1, mostOfAnything);
@@ -206,7 +217,8 @@ void readGear(World& world, const SheetRow& row) {
             .picture = row.text("picture"),
             .type = row.number("type", 1, mostOfAnything),
             .tier = row.number("tier", 1, highestTier),
-            .price = row.number("price", 1, mostOfAnything)};
+            .price = row.number("price", 1, mostOfAnything),
+            .canList = readWearers(world, row)};
     if (!equipmentKeyOfType(gear.type))
         row.fail("type", "no slot takes this type");
     for (const Bonus bonus : allOf<Bonus>) {
@@ -260,6 +272,7 @@ World::World(const std::string& contentDir) {
         throw std::runtime_error(problem);
     lineKey = settings.lineKey;
     roles = readRoles(pack, settings);
+    skillCounts = countSkills(readTable(pack, settings, Table::skills, Tongue::chinese));
 
     const auto fileOf = [&](const std::string& table) { return pack + "world-" + table + ".tsv"; };
     // A table may refer to those before it.

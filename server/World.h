@@ -26,7 +26,6 @@ struct RoleType {
     AbilityPoints gainsPerLevel;
     Words name;
     Words openingLine;
-    int skillCount = 0;
 };
 
 struct Fighter {
@@ -104,6 +103,7 @@ struct Gear {
     int type = 0; ///< see equipmentKeyOfType()
     int tier = 0;
     int price = 0;
+    std::string canList; ///< see canListAdmits()
     IntsBy<Bonus> bonuses; ///< at level 1
 };
 
@@ -139,6 +139,7 @@ public:
 
     std::string lineKey;
     std::vector<RoleType> roles; ///< by row; row 0 is nobody
+    std::map<int, int> skillCounts; ///< by skill kind
     std::map<Say, Words> texts;
     std::map<std::string, Boss> bosses;
     std::array<MapScene, lastScene + 1> scenes;

@@ -48,7 +48,7 @@ std::span<const std::string_view> keyNames(EquMasterKey) {
 
 bool canListAdmits(std::string_view canList, int skillKind) {
     const auto kinds = StringUtil::split(canList, '-');
-    return canList == "0" || std::ranges::count(kinds, std::to_string(skillKind)) > 0;
+    return canList == anyoneMayWear || std::ranges::count(kinds, std::to_string(skillKind)) > 0;
 }
 
 int ZvEquDataM::readDataFromString(std::string_view text) {

@@ -73,6 +73,7 @@ std::span<const std::string_view> keyNames(EquMasterKey);
 
 /// A can-list is "0" if anyone may wear the item, and otherwise the skill kinds that may, joined by "-".
 bool canListAdmits(std::string_view canList, int skillKind);
+inline constexpr const char* anyoneMayWear = "0";
 
 class ZvEquDataM : public NamedInts<EquMasterKey> {
 public:

@@ -89,7 +89,7 @@ void ZvInputNum::addNumberRow(Point& cursor) {
 }
 
 void ZvInputNum::showWearers(Label& value) {
-    if (m_equipment.getCanList() == "0") {
+    if (m_equipment.getCanList() == anyoneMayWear) {
         setText(value, Text::canUseAll);
         return;
     }

@@ -112,9 +112,11 @@ TEST_P(EquipmentIn, EmptyAndFullScreensFit) {
     pressInChooser(Tag::closed);
 
     changeArmy([](server::Database& db, const server::World& world, server::Army& army) {
+        // The finest come first, led by the one fine weapon that this leader may wield.
+        constexpr int starSword = 301;
         for (const auto& [id, gear] : world.gear)
             db.run("INSERT INTO equipment (id, army, gear, level, exp) VALUES (?, ?, ?, 9, 123456)",
-                   1000 - id, army.id, id);
+                   id == starSword ? 1 : 1000 - id, army.id, id);
     });
     for (const Where where : allOf<Where>)
         putOnFirst(where);

@@ -184,6 +184,24 @@ TEST_F(Shops, AListThatNeverCameCanBeAskedForAgain) {
     EXPECT_TRUE(sees(ZvFunc::format(Text::pageOf, 1, shrine.pages)));
 }
 
+TEST_F(Shops, AFineWeaponShowsTheFacesOfThoseWhoMayWieldIt) {
+    arriveRich();
+    open(forge);
+    for (int turn = 0; turn < 2; ++turn) {
+        press(Tag::listPages.next);
+        settle();
+    }
+    constexpr int starSword = 2;
+    press(Shop::firstCardTag + starSword);
+    settle();
+    checkLayout("shop-wearers");
+    // Ren leads this army, and so Bao can never be in it.
+    EXPECT_TRUE(has({.picture = "hd10101_01.png"}));
+    EXPECT_FALSE(has({.picture = "hd13601_01.png"}));
+    EXPECT_TRUE(has({.picture = "hd00901_01.png"})) << "the last of the list";
+    EXPECT_FALSE(sees(Text::canUseAll));
+}
+
 TEST_F(Shops, OreWithoutAPriceIsNotForSale) {
     arriveRich();
     wire().replaceNext("ore-list", "0^^100^5_0_7_-1_9_11_13");

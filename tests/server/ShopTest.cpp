@@ -163,6 +163,17 @@ TEST_F(Shop, AnItemHasOneWearerInItsOwnArmy) {
     EXPECT_EQ(ann.sync().team[0][RoleKey::weapon], 0);
 }
 
+TEST_F(Shop, AFineWeaponServesOnlyTheKindsOfItsList) {
+    constexpr int starSword = 301, moonStaff = 304;
+    makeRich();
+    for (const auto& [gear, wearer, other] :
+         {std::tuple{starSword, leaderRoleId, keeperRoleId}, {moonStaff, keeperRoleId, leaderRoleId}}) {
+        const int item = ann.ask("equipment-buy", gear, 1).number(5);
+        EXPECT_THAT(ann.ask("equipment-change", item, other, weaponSlot), IsRefused());
+        EXPECT_THAT(ann.ask("equipment-change", item, wearer, weaponSlot), Succeeds());
+    }
+}
+
 TEST_F(Shop, AnItemLevelsUpForTheExperienceAndOreThatWereQuoted) {
     const int item = buySword(ann);
     ann.ask("equipment-change", item, 1, weaponSlot);
