@@ -58,6 +58,11 @@ public:
     void showRoleList();
     void showYobiRoleList();
     void showDeRoleList();
+    /// The four shops.
+    void showToolShop();
+    void showOreShop();
+    void showKamiShop();
+    void showEquShop();
 
 private:
     struct NoticeInk {
@@ -90,10 +95,6 @@ private:
     /// Without a handler of its own, closing leads back to the map.
     void openPanel(std::shared_ptr<Panel> panel, int depth, TagHandler onClose = {});
     void openShop(std::shared_ptr<Panel> shop);
-    void showToolShop();
-    void showOreShop();
-    void showKamiShop();
-    void showEquShop();
     void showInfoCenter();
     void showInfoMySelf();
     void showInfoRank();

@@ -1,11 +1,9 @@
 // Opening the property panel and the equipment chooser over the home. From its second opening on, each must
 // take under 50 ms.
+#include "Opening.h"
 #include "army/ZvMyEquList.h"
 #include "army/ZvPropertyV2.h"
-#include "journeys/fixture/Captain.h"
 #include "model/PlayerV2.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -26,10 +24,7 @@ void openAndClose(benchmark::State& state, std::shared_ptr<Panel> (*makePanel)()
     journey::Captain captain;
     captain.arrive();
     Node& home = captain.home();
-    const auto once = [&] { captain.inGame([&] { home.addChild(makePanel())->closeZv(Tag::closed); }); };
-    once();
-    for ([[maybe_unused]] auto round : state)
-        once();
+    timeOpenings(state, [&] { captain.inGame([&] { home.addChild(makePanel())->closeZv(Tag::closed); }); });
 }
 
 BENCHMARK_CAPTURE(openAndClose, propertyPanel, propertyPanel)->Unit(benchmark::kMillisecond);

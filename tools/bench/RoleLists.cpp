@@ -2,10 +2,8 @@
 // frames of the unfolding and the answer of the stand-in server. From its second opening on, each must take
 // under 50 ms.
 #include "engine/Random.h"
-#include "journeys/fixture/Captain.h"
+#include "Opening.h"
 #include "server/Roles.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -28,23 +26,11 @@ void openRoleList(benchmark::State& state, void (ZvMyHome::*open)()) {
     captain.arrive();
     captain.changeArmy(enlistMany);
     captain.comeBack();
-    ZvMyHome& home = captain.home();
-    const auto once = [&] {
-        captain.inGame([&] { (home.*open)(); });
-        captain.settle();
-        captain.back();
-    };
-    once();
-    for ([[maybe_unused]] auto round : state)
-        once();
+    timeHomePanel(state, captain, open);
 }
 
-BENCHMARK_CAPTURE(openRoleList, team, &ZvMyHome::showRoleList)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(openRoleList, reserve, &ZvMyHome::showYobiRoleList)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(openRoleList, defence, &ZvMyHome::showDeRoleList)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(openRoleList, team, &ZvMyHome::showRoleList)->Apply(inRealMilliseconds);
+BENCHMARK_CAPTURE(openRoleList, reserve, &ZvMyHome::showYobiRoleList)->Apply(inRealMilliseconds);
+BENCHMARK_CAPTURE(openRoleList, defence, &ZvMyHome::showDeRoleList)->Apply(inRealMilliseconds);
 
 } // namespace
