@@ -62,7 +62,7 @@ def key(width, height, state, tone=RED_LACQUER, radius=6, margin=1):
 
 def card(width, height, state, tone=TEAL_SILK, halo=None, brass=True):
     """A square of silk for a role, an item or a skill. `halo` is the height at which its picture stands."""
-    outline, hem = inset(width, height, 1, 5), inset(width, height, 2.2, 4)
+    outline, hem = inset(width, height, 1, 5), inset(width, height, 1.9, 4)
     if state is State.DISABLED:
         empty = fill(outline, BLACK_LACQUER.shade, 0.85) + line(hem, PEWTER.shade, 1)
         return empty + fret_corners(width, height, 5, PEWTER.shade, 0.5, 0.7)
@@ -72,7 +72,7 @@ def card(width, height, state, tone=TEAL_SILK, halo=None, brass=True):
         silk += glow(width / 2, halo, width * 0.42, width * 0.36, tone.light, 0.75)
     weave = cloud(width - 20, height - 18, width / 220, GOLD.light, 0.07)
     edge = line(hem, GOLD.light, 2) if pressed else line(hem, GOLD.shade, 1.1)
-    corners = brass_corners(width, height, 0.42) if brass else ""
+    corners = brass_corners(width, height, 0.33) if brass else ""
     return silk + clipped(hem, weave) + line(outline, INK, 1.6) + edge + corners
 
 

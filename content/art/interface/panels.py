@@ -9,7 +9,7 @@ from .materials import BLACK_LACQUER, RED_LACQUER, brass_corners, cloud, frame, 
 LACQUER_PANELS = (
     ("mg002", 690, 430, 0, 340),  # a role's properties
     ("mg011", 690, 330, 0, None),  # five roles in a row
-    ("mg104", 690, 460, 47, None),  # reserves, rankings
+    ("mg104", 690, 476, 47, None),  # reserves, rankings
     ("mg110", 694, 432, 40, None),  # the equipment chooser
     ("mg111", 640, 400, 52, None),  # news
     ("mg112", 690, 420, 0, 349),  # the sign-in calendar
@@ -19,17 +19,18 @@ LACQUER_PANELS = (
 )
 
 
-def lacquer(width, height, marks="", rim=6, corners=1):
-    """Black lacquer in a red frame with brass corners."""
-    ground = inset(width, height, rim, 3)
+def lacquer(width, height, marks=""):
+    """Black lacquer in a red frame with brass corners, both slim: texts begin 10 points from the edge."""
+    edge = inset(width, height, 0.7, 4)
+    ground = inset(width, height, 4.2, 2)
     return (
-        graded(inset(width, height, 1.5, 6), RED_LACQUER.light, RED_LACQUER.shade)
-        + line(inset(width, height, 1.5, 6))
+        graded(edge, RED_LACQUER.light, RED_LACQUER.shade)
+        + line(edge, INK, 1.4)
         + graded(ground, BLACK_LACQUER.base, BLACK_LACQUER.shade)
         + clipped(ground, marks)
-        + line(ground, INK, 2.6)
-        + line(ground, GOLD.shade, 1.1)
-        + brass_corners(width, height, corners)
+        + line(ground, INK, 1.6)
+        + line(ground, GOLD.shade, 0.8)
+        + brass_corners(width, height, 0.62)
     )
 
 
@@ -122,17 +123,17 @@ def banner(width, height):
 def pictures():
     for name, width, height, band, rule in LACQUER_PANELS:
         yield Picture(f"{name}.png", width, height, panel(width, height, band, rule))
-    yield Picture("mg001.png", 142, 118, lacquer(142, 118, rim=4, corners=0.6))
-    yield Picture("mg007.png", 720, 124, lacquer(720, 124, painted(720, 124), 4, 0.7))
+    yield Picture("mg001.png", 142, 118, lacquer(142, 118))
+    yield Picture("mg007.png", 720, 124, lacquer(720, 124, painted(720, 124)))
     yield Picture("mg103.png", 720, 480, hand_scroll())
     yield Picture("mg106.png", 24, 54, bar(24, 54, 52.8), density=6)  # the side bar stretches it upright
     yield Picture("mg107.png", 320, 84, paper(320, 84, landscape=False))
     yield Picture("mg108.png", 240, 330, armour_stand())
     yield Picture("mg109.png", 48, 30, bar(48, 30, 0))
-    yield Picture("mg115.png", 110, 220, lacquer(110, 220, rim=4, corners=0.6))
-    yield frame("popback", 420, 220, lacquer(420, 220, painted(420, 220), 5, 0.9))
+    yield Picture("mg115.png", 110, 220, lacquer(110, 220))
+    yield frame("popback", 420, 220, lacquer(420, 220, painted(420, 220)))
     yield frame("popbackbig", 520, 300, paper(520, 300))
     yield frame("talkback", 280, 130, speech_bubble())
     yield frame("blood", 180, 50, "")  # only gives the floating numbers their room
     yield frame("skillname", 280, 48, banner(280, 48))
-    yield frame("orderframe", 356, 72, lacquer(356, 72, rim=4, corners=0.6))
+    yield frame("orderframe", 356, 72, lacquer(356, 72))
