@@ -7,6 +7,7 @@ namespace {
 constexpr std::size_t mostTyped = 200;
 constexpr std::size_t mostBytes = 90;
 constexpr int enemyBaseScene = 15; ///< where messages are left
+constexpr int typedSize = 25;
 constexpr int boxDepth = 10;
 
 } // namespace
@@ -23,6 +24,7 @@ void ZvUserMsg::build() {
                                     .maxLength = mostTyped,
                                     .listener = this,
                                     .depth = boxDepth});
+    m_pEditBox->setFontSize(typedSize);
     addLabel(*this, {.text = sends ? Text::writeMessageHint : Wording(),
                      .anchor = Anchor::topLeft,
                      .at = m_pEditBox->boundingBox().origin - Point{0, 5},

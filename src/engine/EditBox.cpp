@@ -22,7 +22,7 @@ bool accepts(EditBox::Mode mode, char32_t code) {
 
 } // namespace
 
-EditBox::EditBox(Size size, const std::string& background, std::string font) : m_font(std::move(font)) {
+EditBox::EditBox(Size size, const std::string& background, std::string font) : m_font(std::move(font)), m_fontSize(size.height * fontShare) {
     setSize(size);
     setAnchor(Anchor::centre);
     addChild(make<NinePatch>(background, size), -1)->setAnchor(Anchor::bottomLeft);
@@ -78,15 +78,14 @@ void EditBox::update() {
 }
 
 void EditBox::draw(const Canvas& canvas) const {
-    const float fontSize = height() * fontShare;
-    const float lineHeight = fontSize * DrawText::lineHeight;
+    const float lineHeight = m_fontSize * DrawText::lineHeight;
     const float bottom = (height() - lineHeight) / 2;
     const float room = width() - 2 * padding;
     const Canvas inside = canvas.clippedTo({{padding / 2, 0}, {width() - padding, height()}});
 
     const std::string typed = shownText() + (m_masked ? "" : m_composition);
     const bool hint = typed.empty() && !m_focused;
-    const auto lines = layOutText(hint ? m_placeholder : typed, m_font, fontSize, 0);
+    const auto lines = layOutText(hint ? m_placeholder : typed, m_font, m_fontSize, 0);
     const float textWidth = lines.empty() ? 0 : lines.front().width;
     // While a long text is being typed, its end stays in view.
     const float left = m_mode == Mode::numeric ? (width() - textWidth) / 2
@@ -94,7 +93,7 @@ void EditBox::draw(const Canvas& canvas) const {
                                                : padding;
     if (!lines.empty())
         inside.add({{left, bottom}, {textWidth, lineHeight}},
-                   DrawText{lines.front().text, m_font, fontSize, canvas.toScene.scale,
+                   DrawText{lines.front().text, m_font, m_fontSize, canvas.toScene.scale,
                             hint ? placeholderColor : m_color});
     if (m_focused && m_caretFrames < caretBlinkFrames)
         inside.add({{left + textWidth, bottom}, {caretWidth, lineHeight}}, DrawFill{m_color});

@@ -31,6 +31,8 @@ public:
     void setPlaceholder(std::string text) { m_placeholder = std::move(text); }
     void setTextColor(Color color) { m_color = color; }
     void setMaxLength(std::size_t characters) { m_maxLength = characters; }
+    /// In place of the size that suits the box's height.
+    void setFontSize(float size) { m_fontSize = size; }
     void setMode(Mode mode) { m_mode = mode; }
     void setMasked(bool masked) { m_masked = masked; }
     /// The delegate is the screen that holds the box, and so outlives it.
@@ -58,6 +60,7 @@ private:
     std::string m_placeholder;
     std::string m_composition;
     std::string m_font;
+    float m_fontSize;
     Color m_color = black;
     std::size_t m_maxLength = 256;
     Mode m_mode = Mode::singleLine;
