@@ -40,7 +40,7 @@
     TEXT(toolForMainRoles, "")                                                                               \
     TEXT(itemWorn, "")                                                                                       \
     TEXT(wrongSlot, "")                                                                                      \
-    TEXT(wrongWearer, "") \
+    TEXT(wrongWearer, "")                                                                                    \
     TEXT(highestItemLevel, "")                                                                               \
     TEXT(tooLittleItemExp, "")                                                                               \
     TEXT(tooLittleOre, "")                                                                                   \

@@ -103,7 +103,7 @@ struct Gear {
     int type = 0; ///< see equipmentKeyOfType()
     int tier = 0;
     int price = 0;
-    std::string canList; ///< see canListAdmits()
+    std::string canList;   ///< see canListAdmits()
     IntsBy<Bonus> bonuses; ///< at level 1
 };
 
@@ -138,7 +138,7 @@ public:
     World(const World&) = delete;
 
     std::string lineKey;
-    std::vector<RoleType> roles; ///< by row; row 0 is nobody
+    std::vector<RoleType> roles;    ///< by row; row 0 is nobody
     std::map<int, int> skillCounts; ///< by skill kind
     std::map<Say, Words> texts;
     std::map<std::string, Boss> bosses;

@@ -50,8 +50,8 @@ void MessagePanel::setMenuEnabled(bool enabled) {
     Panel::setMenuEnabled(enabled);
 }
 
-void MessagePanel::setHeading(Label& label, const Wording& words) {
-    setTextToFit(label, words, titleSize, m_pPager->roomBefore(label.position()));
+void MessagePanel::setTitle(const Wording& words) {
+    setTextToFit(*m_pTitle, words, titleSize, roomFor(*m_pTitle));
 }
 
 void MessagePanel::getHttpMsg(int page) {

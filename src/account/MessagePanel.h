@@ -26,7 +26,8 @@ protected:
     virtual void showFailure(const ReplyLine& reply) = 0;
 
     /// For a label in the top row, which must end before the page buttons.
-    void setHeading(Label& label, const Wording& words);
+    Size roomFor(const Label& label) const { return m_pPager->roomBefore(label.position()); }
+    void setTitle(const Wording& words);
 
     static constexpr int menuDepth = 3;
     static constexpr int textDepth = 5;

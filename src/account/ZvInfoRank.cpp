@@ -60,11 +60,7 @@ void ZvInfoRank::createTTF() {
                                    .anchor = Anchor::topLeft,
                                    .at = title->position() + Point{title->width() + 7, 0},
                                    .depth = contentDepth});
-    m_pStatusLabel = addLabel(*this, {.size = labelSize,
-                                      .color = Ink::red,
-                                      .anchor = Anchor::bottomLeft,
-                                      .at = leftBottom(18, 12),
-                                      .depth = contentDepth});
+    m_pStatusLabel = addChild(make<StatusLine>(Anchor::bottomLeft, leftBottom(18, 12)), contentDepth);
 }
 
 void ZvInfoRank::createMenu() {
@@ -122,7 +118,7 @@ int ZvInfoRank::kind() const {
 
 void ZvInfoRank::getDataListFromNet(int page) {
     setMenuEnabled(false);
-    setText(*m_pStatusLabel, Text::loading);
+    m_pStatusLabel->show(Text::loading);
     // The name is the tip's too: only the path tells the two services apart.
     send({.name = "zv_sh_paytip",
           .path = Text::pathRankings,
@@ -132,7 +128,7 @@ void ZvInfoRank::getDataListFromNet(int page) {
           .resend = true,
           .onSuccess = hold([this, page](const ReplyLine& reply) { showPage(page, reply); }),
           .onFailed = hold([this] {
-              setText(*m_pStatusLabel, Text::networkFailed);
+              m_pStatusLabel->show(Text::networkFailed);
               m_pPager->show(m_pPager->page(), 0);
               setMenuEnabled(true);
           })});
@@ -145,7 +141,7 @@ void ZvInfoRank::showPage(int page, const ReplyLine& reply) {
         m_cards[i]->show(recordAt(ranks, i), kind());
     setTextToFit(*m_pSubtitle, reply.text(Field::subtitle), labelSize,
                  m_pPager->roomBefore(m_pSubtitle->position()));
-    m_pStatusLabel->setText("");
+    m_pStatusLabel->show({});
     m_pPager->show(page, total);
     setMenuEnabled(true);
 }

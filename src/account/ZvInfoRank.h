@@ -5,6 +5,7 @@
 #include "account/RankCard.h"
 #include "ui/Pager.h"
 #include "ui/Panel.h"
+#include "ui/StatusLine.h"
 
 class ZvInfoRank : public Panel {
 public:
@@ -28,7 +29,7 @@ private:
     void showPage(int page, const ReplyLine& reply);
 
     Label* m_pSubtitle = nullptr;
-    Label* m_pStatusLabel = nullptr;
+    StatusLine* m_pStatusLabel = nullptr;
     Menu* m_pMenu = nullptr;
     Menu* m_pCardMenu = nullptr;
     Pager* m_pPager = nullptr;

@@ -60,6 +60,6 @@ void ZvInfoSceneV2::showFailure(const ReplyLine& reply) {
 }
 
 void ZvInfoSceneV2::showInfo(const Wording& title, const Wording& body) {
-    setHeading(*m_pTitle, title);
+    setTitle(title);
     m_pBody->show(body);
 }

@@ -27,11 +27,9 @@ ZvMyInfoSceneV2::ZvMyInfoSceneV2(std::string picture) : MessagePanel(std::move(p
 
 void ZvMyInfoSceneV2::build() {
     buildFrame(Text::eventLogTitle, {255, 102, 51});
-    m_pStatusLabel = addLabel(*this, {.color = Ink::red,
-                                      .anchor = Anchor::topLeft,
-                                      .at = m_pTitle->position() + Point{m_pTitle->width() + 10, 0},
-                                      .alignX = AlignX::left,
-                                      .depth = textDepth});
+    m_pStatusLabel =
+        addChild(make<StatusLine>(Anchor::topLeft, m_pTitle->position() + Point{m_pTitle->width() + 10, 0}),
+                 textDepth);
 
     m_pRowMenu = addMenu(*this, menuDepth);
     for (int row = 0; row < perPage; ++row) {

@@ -5,6 +5,7 @@
 
 #include "account/EventRecord.h"
 #include "account/MessagePanel.h"
+#include "ui/StatusLine.h"
 
 #include <array>
 
@@ -24,7 +25,7 @@ private:
 
     void build() override;
     void setMenuEnabled(bool enabled) override;
-    void showStatus(const Wording& words) { setHeading(*m_pStatusLabel, words); }
+    void showStatus(const Wording& words) { m_pStatusLabel->show(words, roomFor(*m_pStatusLabel)); }
     void showLoading() override;
     int showPage(const std::string& text, int total) override;
     void showFailure(const ReplyLine& reply) override;
@@ -39,7 +40,7 @@ private:
     void showUserMsg(const ReplyLine& reply);
     void dialogClosed();
 
-    Label* m_pStatusLabel = nullptr;
+    StatusLine* m_pStatusLabel = nullptr;
     Menu* m_pRowMenu = nullptr;
     std::array<Row, perPage> m_rows{};
     /// Of the last page that had a text.

@@ -85,7 +85,7 @@ void ZvMyEquList::createTTF() {
                                 .depth = contentDepth});
     };
     add(ZvFunc::format(Text::chooserTitle, nameOf(m_slot.type)), {0, 153, 255}, leftTop(10, -12));
-    m_pStatusLabel = add({}, Ink::red, leftTop(10, -40));
+    m_pStatusLabel = addChild(make<StatusLine>(Anchor::topLeft, leftTop(10, -40)), contentDepth);
     for (int i = 0; i < std::ssize(values); ++i) {
         const Point at =
             leftTop(290 + valueStep.x * (i / valuesPerColumn), -73 + valueStep.y * (i % valuesPerColumn));
@@ -154,7 +154,7 @@ void ZvMyEquList::createEquList() {
 }
 
 void ZvMyEquList::showStatus(const Wording& status) {
-    setTextToFit(*m_pStatusLabel, status, labelSize, {frame().size.width - 20, 30});
+    m_pStatusLabel->show(status, {frame().size.width - 20, 30});
 }
 
 void ZvMyEquList::setShowingEqu() {

@@ -13,6 +13,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Pager.h"
 #include "ui/Panel.h"
+#include "ui/StatusLine.h"
 
 class ZvMyEquList : public Panel {
 public:
@@ -83,6 +84,6 @@ private:
     Menu* m_pRowMenu = nullptr;
     Pager* m_pager = nullptr;
     MenuItem* m_pChosenCard = nullptr;
-    Label* m_pStatusLabel = nullptr;
+    StatusLine* m_pStatusLabel = nullptr;
     std::vector<Label*> m_valueLabels;
 };

@@ -22,7 +22,8 @@ bool accepts(EditBox::Mode mode, char32_t code) {
 
 } // namespace
 
-EditBox::EditBox(Size size, const std::string& background, std::string font) : m_font(std::move(font)), m_fontSize(size.height * fontShare) {
+EditBox::EditBox(Size size, const std::string& background, std::string font)
+    : m_font(std::move(font)), m_fontSize(size.height * fontShare) {
     setSize(size);
     setAnchor(Anchor::centre);
     addChild(make<NinePatch>(background, size), -1)->setAnchor(Anchor::bottomLeft);

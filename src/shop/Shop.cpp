@@ -28,11 +28,8 @@ void Shop::build() {
 
 void Shop::createTTF() {
     const Layout& layout = m_description.layout;
-    m_pLabelInfo = addLabel(*this, {.size = titleSize,
-                                    .color = Ink::red,
-                                    .anchor = Anchor::bottomLeft,
-                                    .at = leftBottom(0, 0) + layout.status,
-                                    .depth = contentDepth});
+    m_pLabelInfo =
+        addChild(make<StatusLine>(Anchor::bottomLeft, leftBottom(0, 0) + layout.status), contentDepth);
     m_pLabelTitle = addLabel(*this, {.text = m_description.title,
                                      .size = titleSize,
                                      .color = Ink::yellow,
@@ -81,7 +78,7 @@ void Shop::setMenuEnabled(bool enabled) {
 
 void Shop::showStatus(const Wording& words) {
     const float closeButton = m_pMenuClose->items().front()->boundingBox().left();
-    setTextToFit(*m_pLabelInfo, words, titleSize, {closeButton - 10 - m_pLabelInfo->position().x, 30});
+    m_pLabelInfo->show(words, {closeButton - 10 - m_pLabelInfo->position().x, 30});
 }
 
 void Shop::exchange(Request request, Text waiting) {

@@ -6,6 +6,7 @@
 #include "core/Pictures.h"
 #include "shop/OfferCard.h"
 #include "ui/Pager.h"
+#include "ui/StatusLine.h"
 #include "ui/ZvInputNum.h"
 
 class Shop : public Panel {
@@ -59,6 +60,7 @@ protected:
     /// Shows the text and gives the shop back to the player.
     void finishWith(const Wording& status);
 
+    static constexpr int mostAtOnce = 99;
     static constexpr int titleSize = 22;
     static constexpr int contentDepth = 3;
 
@@ -80,7 +82,7 @@ private:
     void popShowInputNumCallback(int tag);
 
     Description m_description;
-    Label* m_pLabelInfo = nullptr;
+    StatusLine* m_pLabelInfo = nullptr;
     Menu* m_pMenuClose = nullptr;
     Menu* m_pMenuList = nullptr;
     Pager* m_pPager = nullptr;

@@ -56,7 +56,7 @@ void ToolSeller::choose(int index, ZvInputNum& dialog) {
     dialog.setTitleNo(m_trade.dialogTitle);
     dialog.setKindFlag(m_trade.goods);
     dialog.setPrice(tool.m_nToolPrice);
-    dialog.setMaxNum(tool.m_nSingleFlag == 1 ? 1 : 99);
+    dialog.setMaxNum(tool.m_nSingleFlag == 1 ? 1 : mostAtOnce);
     dialog.setGoodId(tool.getId());
     dialog.setGoodName(tool.getName());
     dialog.setGoodComment(tool.getCommentD());

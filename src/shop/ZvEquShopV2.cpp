@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int itemIdsField = 5;
+constexpr int mostItemsAtOnce = 10;
 
 } // namespace
 
@@ -51,7 +52,7 @@ void ZvEquShopV2::choose(int index, ZvInputNum& dialog) {
     dialog.setTitleNo(Text::buildingForge);
     dialog.setKindFlag(GoodsKind::equipment);
     dialog.setPrice(offer[OfferKey::price]);
-    dialog.setMaxNum(10);
+    dialog.setMaxNum(mostItemsAtOnce);
     dialog.setGoodId(id);
     dialog.setGoodName(offer.getName());
     dialog.setGoodComment(offer.getCommentD());

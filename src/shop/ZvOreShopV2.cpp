@@ -75,7 +75,7 @@ void ZvOreShopV2::choose(int index, ZvInputNum& dialog) {
     dialog.setTitleNo(Text::buildingOreShop);
     dialog.setKindFlag(GoodsKind::ore);
     dialog.setPrice(ore.m_nOrePrice);
-    dialog.setMaxNum(99);
+    dialog.setMaxNum(mostAtOnce);
     dialog.setGoodId(ore.getIdString());
     dialog.setGoodName(ore.getName());
     dialog.setGoodComment(ZvFunc::getDataEnv(Text::oreComment));

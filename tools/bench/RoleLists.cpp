@@ -1,8 +1,8 @@
 // Opening each list of roles over the home and filling all its cards, which for two of them takes in the
 // frames of the unfolding and the answer of the stand-in server. From its second opening on, each must take
 // under 50 ms.
-#include "engine/Random.h"
 #include "Opening.h"
+#include "engine/Random.h"
 #include "server/Roles.h"
 
 namespace {

@@ -34,6 +34,8 @@ def pictures():
     field = inset(24, 24, 1, 4)
     shadow = line("M5 3.2H19", PAPER.shade, 2)
     yield frame("inputbg", 24, 24, fill(field, "#fffef8") + shadow + line(field, GOLD.shade, 1.6))
+    slip = inset(24, 24, 0.6, 4)
+    yield frame("statusback", 24, 24, fill(slip, PAPER.light) + line(slip, GOLD.shade, 1))
     plate = box(1, 1, 74, 28, 8)
     yield frame(
         "frmtitleh",
