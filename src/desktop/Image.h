@@ -52,6 +52,7 @@ public:
     std::size_t bytes() const { return m_surface ? m_pixels.size_bytes() : 0; }
     int pitch() const { return m_area.width * static_cast<int>(sizeof(Pixel)); }
     const Pixel* data() const { return m_pixels.data(); }
+    std::span<Pixel> pixels() { return m_pixels; }
 
     void fill(PixelRect rect, Pixel color);
     /// Scales `from` of the source smoothly onto `to`. No pixel outside `from` is looked at.

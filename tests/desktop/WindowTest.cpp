@@ -3,7 +3,7 @@
 
 #include "core/Anchors.h"
 #include "core/Tables.h"
-#include "desktop/VirtualDisplay.h"
+#include "desktop/fixture/VirtualDisplay.h"
 #include "engine/Menu.h"
 
 #include <atomic>
@@ -82,16 +82,16 @@ void workTheForm(const test::VirtualDisplay& display, const Outcome& outcome) {
     display.xdotool({"key", "BackSpace", "ctrl+v"});
 
     // Half as wide: the scene is half as large, between two black bars.
-    display.xdotool({"search", "--name", "Five Banners", "windowsize", "360", "480"});
+    display.toWindow({"windowsize", "360", "480"});
     ASSERT_TRUE(shows(10, 350, green));
     ASSERT_TRUE(shows(10, 470, black));
     display.click(280, 240);
     ASSERT_TRUE(shows(10, 350, red));
 
     // Without a window manager, this is all that minimising comes to.
-    display.xdotool({"search", "--name", "Five Banners", "windowunmap"});
+    display.toWindow({"windowunmap"});
     ASSERT_TRUE(eventually([&] { return outcome.paused.load(); }));
-    display.xdotool({"search", "--name", "Five Banners", "windowmap", "--sync", "windowfocus"});
+    display.toWindow({"windowmap", "--sync", "windowfocus"});
     ASSERT_TRUE(eventually([&] { return !outcome.paused; }));
     ASSERT_TRUE(shows(10, 350, red));
 

@@ -64,13 +64,21 @@ std::string Process::readLine() {
     return readUntil(m_output, '\n');
 }
 
+std::string Process::errors() const {
+    // The file's position is the writer's too, and must stay where it is.
+    std::string text;
+    char block[4096];
+    for (ssize_t count; (count = pread(m_errors, block, sizeof block, std::ssize(text))) > 0;)
+        text.append(block, count);
+    return text;
+}
+
 Process::Result Process::finish() {
     close(m_input);
     std::string output = readUntil(m_output, EOF);
     int status = 0;
     waitpid(std::exchange(m_id, 0), &status, 0);
-    lseek(m_errors, 0, SEEK_SET);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(output), readUntil(m_errors, EOF)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(output), errors()};
 }
 
 } // namespace test

@@ -17,6 +17,9 @@ public:
     void writeLine(const std::string& line);
     /// The next line of standard output, without its break; empty at the end.
     std::string readLine();
+    /// All that it has written to standard error so far.
+    std::string errors() const;
+    int id() const { return m_id; }
 
     struct Result {
         int status; ///< -1 if a signal ended it
