@@ -17,7 +17,7 @@ namespace {
 
 using engine::Size;
 
-/// A large area is painted in strips of this many rows, so that the screen is never in memory twice.
+/// A large area is painted in strips of this many rows, which stay in the processor's cache.
 constexpr int stripRows = 256;
 
 /// On a display of many more rows than 1080, the window grows with it, in halves.
@@ -43,6 +43,11 @@ void copy(const Image& image, SDL_Surface& surface) {
     // The image is opaque, so where the surface has no alpha this is a plain copy.
     SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, image.data(), image.pitch(),
                       surface.format->format, corner, surface.pitch);
+}
+
+/// The item at the very back, if there is one.
+std::span<const engine::DrawItem> backdropOf(const engine::DrawList& list) {
+    return std::span(list).first(list.empty() ? 0 : 1);
 }
 
 Uint32 videoWithHints() {
@@ -87,13 +92,20 @@ void Display::show(engine::DrawList list, engine::Rect visible, Painter& painter
     if (!surface)
         return;
     const View view = View::fitted(visible, surface->w, surface->h);
+    dropHidden(list, view);
     const bool valid = m_valid && view == m_view;
     if (valid && list == m_shown)
         return;
 
     painter.prepare(list);
+    const PixelRect screen{0, 0, surface->w, surface->h};
+    if (!valid || !std::ranges::equal(backdropOf(list), backdropOf(m_shown))) {
+        m_backdrop = {}; // so that two are never in memory at once
+        m_backdrop = Image(screen, opaque(engine::black));
+        painter.paintOver(m_backdrop, backdropOf(list), view);
+    }
     const std::vector<PixelRect> areas =
-        valid ? changedAreas(m_shown, list, view) : std::vector{PixelRect{0, 0, surface->w, surface->h}};
+        valid ? changedAreas(m_shown, list, view) : std::vector{screen};
     // The old list goes first, and with it the pictures that only it still held.
     m_shown = std::move(list);
     m_view = view;
@@ -101,9 +113,11 @@ void Display::show(engine::DrawList list, engine::Rect visible, Painter& painter
 
     std::vector<SDL_Rect> updated;
     for (const PixelRect area : areas) {
-        for (int y = area.y; y < area.y + area.height; y += stripRows)
-            copy(painter.paint(m_shown, view, intersection(area, {area.x, y, area.width, stripRows})),
-                 *surface);
+        for (int y = area.y; y < area.y + area.height; y += stripRows) {
+            Image strip = m_backdrop.part(intersection(area, {area.x, y, area.width, stripRows}));
+            painter.paintOver(strip, std::span(m_shown).subspan(backdropOf(m_shown).size()), view);
+            copy(strip, *surface);
+        }
         updated.push_back({area.x, area.y, area.width, area.height});
     }
     if (!updated.empty())

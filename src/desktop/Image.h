@@ -3,13 +3,10 @@
 // only straight alpha, and cannot redraw a part of a scaled picture to match the rest.
 #pragma once
 
-#include "desktop/Owned.h"
 #include "engine/Texture.h"
 
 #include <span>
 #include <vector>
-
-struct SDL_Surface;
 
 namespace desktop {
 
@@ -23,6 +20,10 @@ constexpr Pixel opaque(engine::Color color) {
     return 0xFF000000u | color.r << 16 | color.g << 8 | color.b;
 }
 
+Pixel withAlpha(engine::Color color, std::uint8_t alpha);
+/// Makes pixels, where they lie, of the bytes red, green, blue and a straight alpha.
+void premultiply(std::span<Pixel> pixels);
+
 constexpr bool isEmpty(PixelRect rect) {
     return rect.width <= 0 || rect.height <= 0;
 }
@@ -35,6 +36,14 @@ struct Mask {
     std::vector<std::uint8_t> coverage;
 };
 
+/// Pixels to draw from, which belong to something else.
+struct PixelSource {
+    PixelRect area;
+    const std::uint8_t* bytes = nullptr;
+    int pitch = 0;
+    const Pixel* palette = nullptr; ///< with one, each byte is an index into its 256 colours
+};
+
 /// An image may be a part of a larger plane: its area need not start at (0, 0), and all coordinates are the
 /// plane's. What falls outside the area or the clip is left out, and the rest comes out just the same.
 class Image {
@@ -42,39 +51,32 @@ public:
     Image() = default;
     Image(PixelRect area, Pixel color);
 
-    /// Empty if the bytes do not decode. Several threads may decode at once.
-    static Image fromPng(std::string_view bytes);
     /// For an opaque image. Throws if the file cannot be written.
     void savePng(const std::string& file) const;
 
     PixelRect area() const { return m_area; }
     const Pixel& at(int x, int y) const { return m_pixels[indexOf(x, y)]; }
-    std::size_t bytes() const { return m_surface ? m_pixels.size_bytes() : 0; }
     int pitch() const { return m_area.width * static_cast<int>(sizeof(Pixel)); }
     const Pixel* data() const { return m_pixels.data(); }
     std::span<Pixel> pixels() { return m_pixels; }
 
+    operator PixelSource() const { return {m_area, reinterpret_cast<const std::uint8_t*>(data()), pitch()}; }
+    /// A copy of an area that lies inside.
+    Image part(PixelRect area) const;
+
     void fill(PixelRect rect, Pixel color);
     /// Scales `from` of the source smoothly onto `to`. No pixel outside `from` is looked at.
-    void draw(const Image& source, PixelRect from, PixelRect to, bool flipX, bool flipY, PixelRect clip);
+    void draw(const PixelSource& source, PixelRect from, PixelRect to, bool flipX, bool flipY, PixelRect clip);
     /// Paints through a mask whose origin stands at (x, y).
     void draw(const Mask& mask, int x, int y, Pixel color, PixelRect clip);
 
 private:
-    static void release(SDL_Surface* surface);
-
-    /// The backgrounds and the roles come with a palette, whose colours need weighting only once.
-    static Image fromPalette(SDL_Surface& surface);
-    /// Takes over a surface of four bytes a pixel.
-    Image(PixelRect area, SDL_Surface* surface);
-
     std::size_t indexOf(int x, int y) const {
         return static_cast<std::size_t>(y - m_area.y) * m_area.width + (x - m_area.x);
     }
 
     PixelRect m_area;
-    Owned<SDL_Surface, release> m_surface;
-    std::span<Pixel> m_pixels; ///< the surface's
+    std::vector<Pixel> m_pixels;
 };
 
 } // namespace desktop

@@ -3,8 +3,8 @@
 #include "engine/Utf8.h"
 
 #include <algorithm>
+#include <map>
 #include <ranges>
-#include <set>
 #include <thread>
 
 namespace desktop {
@@ -17,6 +17,10 @@ bool shows(const DrawList& list, const Picture& picture) {
         const auto* drawn = std::get_if<DrawPicture>(&item.what);
         return drawn && drawn->bitmap.get() == &picture;
     });
+}
+
+int rowsFor(const DrawPicture& drawn) {
+    return drawn.source.y + drawn.source.height;
 }
 
 } // namespace
@@ -35,8 +39,13 @@ std::shared_ptr<Bitmap> Painter::render(const DrawList& list, Size size, float d
 
 Image Painter::paint(const DrawList& list, const View& view, PixelRect area, Pixel background) {
     Image image(area, background);
-    for (const DrawItem& item : list) {
-        const PixelRect clip = intersection(view.reachOf(item), area);
+    paintOver(image, list, view);
+    return image;
+}
+
+void Painter::paintOver(Image& image, std::span<const DrawItem> items, const View& view) {
+    for (const DrawItem& item : items) {
+        const PixelRect clip = intersection(view.reachOf(item), image.area());
         if (isEmpty(clip))
             continue;
         if (const auto* text = std::get_if<DrawText>(&item.what))
@@ -44,16 +53,15 @@ Image Painter::paint(const DrawList& list, const View& view, PixelRect area, Pix
         else if (const auto* fill = std::get_if<DrawFill>(&item.what))
             image.fill(clip, opaque(fill->color));
         else if (const auto& picture = std::get<DrawPicture>(item.what); picture.bitmap)
-            image.draw(pixelsOf(picture.bitmap), picture.source, view.toScreen(item.box), picture.flipX,
+            image.draw(pixelsOf(picture), picture.source, view.toScreen(item.box), picture.flipX,
                        picture.flipY, clip);
     }
-    return image;
 }
 
-const Image& Painter::pixelsOf(const std::shared_ptr<Bitmap>& bitmap) {
-    const auto picture = std::static_pointer_cast<Picture>(bitmap);
+PixelSource Painter::pixelsOf(const DrawPicture& drawn) {
+    const auto picture = std::static_pointer_cast<Picture>(drawn.bitmap);
     noteUse(picture);
-    return picture->image();
+    return picture->pixels(rowsFor(drawn));
 }
 
 void Painter::noteUse(const std::shared_ptr<Picture>& picture) {
@@ -63,16 +71,19 @@ void Painter::noteUse(const std::shared_ptr<Picture>& picture) {
 
 void Painter::prepare(const DrawList& shown) {
     dropUnseen(shown);
-    std::set<std::shared_ptr<Picture>> wanted;
+    std::map<std::shared_ptr<Picture>, int> wantedRows;
     for (const DrawItem& item : shown)
         if (const auto* drawn = std::get_if<DrawPicture>(&item.what))
-            if (auto picture = std::static_pointer_cast<Picture>(drawn->bitmap);
-                picture && picture->needsDecoding())
-                wanted.insert(std::move(picture));
-    std::vector<std::jthread> decoders;
-    for (const auto& picture : wanted) {
+            if (const auto picture = std::static_pointer_cast<Picture>(drawn->bitmap);
+                picture && picture->needsDecoding(rowsFor(*drawn)))
+                wantedRows[picture] = std::max(wantedRows[picture], rowsFor(*drawn));
+    std::vector<std::jthread> others;
+    for (const auto& [picture, rows] : wantedRows) {
         noteUse(picture);
-        decoders.emplace_back([&picture] { picture->image(); });
+        if (others.size() + 1 < wantedRows.size())
+            others.emplace_back(&Picture::pixels, picture, rows);
+        else
+            picture->pixels(rows);
     }
 }
 

@@ -12,7 +12,7 @@ class Painter : public engine::Graphics {
 public:
     /// Bytes kept for pictures that are out of sight. The sheet of effects fits: it comes and goes with every
     /// strike, and decoding it each time would make a battle stutter.
-    static constexpr std::size_t usualReserve = 28 << 20;
+    static constexpr std::size_t usualReserve = 20 << 20;
 
     explicit Painter(PackFonts& fonts, std::size_t reserve = usualReserve)
         : m_fonts(fonts), m_reserve(reserve) {}
@@ -24,13 +24,14 @@ public:
     /// Paints one area of the view's screen.
     Image paint(const engine::DrawList& list, const View& view, PixelRect area,
                 Pixel background = opaque(engine::black));
+    void paintOver(Image& image, std::span<const engine::DrawItem> items, const View& view);
     /// Before a new frame: frees the pixels of the pictures that have been out of sight for longest, beyond
     /// the reserve, and decodes those that come into sight side by side.
     void prepare(const engine::DrawList& shown);
 
 private:
     void dropUnseen(const engine::DrawList& shown);
-    const Image& pixelsOf(const std::shared_ptr<engine::Bitmap>& bitmap);
+    PixelSource pixelsOf(const engine::DrawPicture& drawn);
     void noteUse(const std::shared_ptr<Picture>& picture);
     void paintText(Image& image, const engine::DrawText& text, engine::Rect box, const View& view,
                    PixelRect clip);

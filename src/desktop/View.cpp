@@ -1,6 +1,6 @@
 #include "desktop/View.h"
 
-#include "desktop/Image.h"
+#include "desktop/Picture.h"
 
 #include <algorithm>
 
@@ -70,6 +70,16 @@ PixelRect View::reachOf(const engine::DrawItem& item) const {
     }
     const PixelRect reach = intersection(toScreen(box), screen);
     return item.clip ? intersection(reach, toScreen(*item.clip)) : reach;
+}
+
+void dropHidden(engine::DrawList& list, const View& view) {
+    const auto backdrop = std::find_if(list.rbegin(), list.rend(), [&](const engine::DrawItem& item) {
+        const auto* drawn = std::get_if<engine::DrawPicture>(&item.what);
+        return drawn && drawn->bitmap && static_cast<const Picture&>(*drawn->bitmap).isOpaque() &&
+               view.reachOf(item) == view.screen;
+    });
+    if (backdrop != list.rend())
+        list.erase(list.begin(), std::prev(backdrop.base()));
 }
 
 std::vector<PixelRect> changedAreas(const engine::DrawList& before, const engine::DrawList& after,

@@ -25,6 +25,9 @@ struct View {
     PixelRect reachOf(const engine::DrawItem& item) const;
 };
 
+/// Takes out what lies behind a solid picture that fills the view, such as the map behind a battle.
+void dropHidden(engine::DrawList& list, const View& view);
+
 /// Rectangles of the screen, none overlapping another, outside which the two lists look the same.
 std::vector<PixelRect> changedAreas(const engine::DrawList& before, const engine::DrawList& after,
                                     const View& view);

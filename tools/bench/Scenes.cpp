@@ -1,5 +1,6 @@
 // Walking the map. A change of scene must cost little more than decoding its background, at most 1.5 times as
 // much, and a long walk must not make the game grow.
+#include "Target.h"
 #include "core/Pictures.h"
 #include "desktop/Painter.h"
 #include "engine/Log.h"
@@ -70,16 +71,17 @@ void changeScene(benchmark::State& state) {
         const int scene = sceneOfChange(++change);
         decoding += secondsOf([&] {
             const engine::Texture background = ZvFunc::getImageFromFile(getSceneBgPic(scene));
-            static_cast<desktop::Picture&>(*background.bitmap).image();
+            static_cast<desktop::Picture&>(*background.bitmap).pixels(background.area.height);
         });
         const auto [move, bosses] = go(scene, true);
         moving += move;
         placing += bosses;
         state.SetIterationTime(move + bosses);
     }
-    state.counters["timesDecoding"] = moving / decoding;
-    state.counters["withBosses"] = (moving + placing) / decoding;
-    state.counters["grownKB"] = kilobytesInCamp() - before;
+    state.SetLabel(ZvFunc::format("\n    times the decoding of the background (%.1f ms): the move %.2f, with its bosses %s"
+                                  "\n    grown by %.0f KB [target: flat]",
+                                  1000 * decoding / changes, moving / decoding,
+                                  bench::againstLimit((moving + placing) / decoding, 1.5), kilobytesInCamp() - before));
     captain.quit();
     engine::setLogSink(sink);
 }
