@@ -104,8 +104,7 @@ void Display::show(engine::DrawList list, engine::Rect visible, Painter& painter
         m_backdrop = Image(screen, opaque(engine::black));
         painter.paintOver(m_backdrop, backdropOf(list), view);
     }
-    const std::vector<PixelRect> areas =
-        valid ? changedAreas(m_shown, list, view) : std::vector{screen};
+    const std::vector<PixelRect> areas = valid ? changedAreas(m_shown, list, view) : std::vector{screen};
     // The old list goes first, and with it the pictures that only it still held.
     m_shown = std::move(list);
     m_view = view;

@@ -29,7 +29,8 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> m_window;
     View m_view;
     engine::DrawList m_shown;
-    Image m_backdrop; ///< the background alone, kept so that it is not scaled again for all that moves over it
+    Image
+        m_backdrop; ///< the background alone, kept so that it is not scaled again for all that moves over it
     bool m_valid = false;
 };
 

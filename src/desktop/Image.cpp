@@ -42,7 +42,8 @@ Pixel withAlpha(engine::Color color, std::uint8_t alpha) {
 
 void premultiply(std::span<Pixel> pixels) {
     for (Pixel& pixel : pixels)
-        pixel = weighted(std::rotl(pixel & alternate, 16) | (pixel & ~alternate) | 0xFF000000, (pixel >> 24) + 1);
+        pixel =
+            weighted(std::rotl(pixel & alternate, 16) | (pixel & ~alternate) | 0xFF000000, (pixel >> 24) + 1);
 }
 
 Image::Image(PixelRect area, Pixel color)

@@ -66,7 +66,8 @@ public:
 
     void fill(PixelRect rect, Pixel color);
     /// Scales `from` of the source smoothly onto `to`. No pixel outside `from` is looked at.
-    void draw(const PixelSource& source, PixelRect from, PixelRect to, bool flipX, bool flipY, PixelRect clip);
+    void draw(const PixelSource& source, PixelRect from, PixelRect to, bool flipX, bool flipY,
+              PixelRect clip);
     /// Paints through a mask whose origin stands at (x, y).
     void draw(const Mask& mask, int x, int y, Pixel color, PixelRect clip);
 

@@ -79,7 +79,8 @@ void PngDecoder::readPalette() {
     png_get_PLTE(m_png, m_info, &colors, &colorCount);
     png_get_tRNS(m_png, m_info, &alphas, &alphaCount, nullptr);
     for (int i = 0; i < colorCount; ++i)
-        m_palette[i] = withAlpha({colors[i].red, colors[i].green, colors[i].blue}, i < alphaCount ? alphas[i] : 0xFF);
+        m_palette[i] =
+            withAlpha({colors[i].red, colors[i].green, colors[i].blue}, i < alphaCount ? alphas[i] : 0xFF);
 }
 
 void PngDecoder::readRows(int end) {

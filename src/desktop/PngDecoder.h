@@ -1,5 +1,5 @@
-// A PNG file, decoded from the top for as far as it is wanted. A figure that stands about needs only the first
-// row of its sheet. A file with a palette stays a byte a pixel, which is a quarter of the memory.
+// A PNG file, decoded from the top for as far as it is wanted. A figure that stands about needs only the
+// first row of its sheet. A file with a palette stays a byte a pixel, which is a quarter of the memory.
 #pragma once
 
 #include "desktop/Image.h"

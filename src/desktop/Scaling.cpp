@@ -1,5 +1,5 @@
-// Laying one image over another at any size, which is where nearly all the time of a frame goes. For each row of
-// the target, the source rows under it are mixed into one, and that one is resampled and blended.
+// Laying one image over another at any size, which is where nearly all the time of a frame goes. For each row
+// of the target, the source rows under it are mixed into one, and that one is resampled and blended.
 #include "desktop/Image.h"
 
 #include <algorithm>
@@ -142,7 +142,8 @@ void layRow(const std::uint16_t* mixed, const PairFilter& across, Pixel* target)
     const auto resampled = [&](std::pair<int, int> first) {
         Channels sum = Channels{} + half;
         for (int tap = 0; tap < taps; ++tap) {
-            const WidePair pair{widePixelAt(mixed, first.first + tap), widePixelAt(mixed, first.second + tap)};
+            const WidePair pair{widePixelAt(mixed, first.first + tap),
+                                widePixelAt(mixed, first.second + tap)};
             sum += (std::bit_cast<Channels>(pair) >> 8) * *weight++;
         }
         return sum >> 8;
@@ -169,7 +170,8 @@ void shareRows(PixelRect area, const auto& work) {
 
 } // namespace
 
-void Image::draw(const PixelSource& source, PixelRect from, PixelRect to, bool flipX, bool flipY, PixelRect clip) {
+void Image::draw(const PixelSource& source, PixelRect from, PixelRect to, bool flipX, bool flipY,
+                 PixelRect clip) {
     from = intersection(from, source.area);
     const PixelRect part = intersection(intersection(to, clip), m_area);
     if (isEmpty(from) || isEmpty(part))
@@ -184,7 +186,8 @@ void Image::draw(const PixelSource& source, PixelRect from, PixelRect to, bool f
         Rows rows(source, from.x + left, width, down.taps);
         std::vector<std::uint16_t> mixed(width * sizeof(Pixel));
         for (int row = firstRow; row < endRow; ++row) {
-            mixRows(rows, from.y + down.first[row], std::span(down.weights).subspan(row * down.taps, down.taps), mixed);
+            mixRows(rows, from.y + down.first[row],
+                    std::span(down.weights).subspan(row * down.taps, down.taps), mixed);
             lay(mixed.data(), pairs, &m_pixels[indexOf(part.x, part.y + row)]);
         }
     });

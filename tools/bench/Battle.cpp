@@ -1,5 +1,6 @@
 // The largest battle, five against five at level 199, without drawing. Setting it up must take under 20 ms
 // once its pictures are decoded, and it must step at 50,000 frames a second or more.
+#include "Target.h"
 #include "battle/ZvPkAll.h"
 #include "engine/Log.h"
 #include "journeys/fixture/Captain.h"
@@ -49,6 +50,7 @@ private:
 };
 
 void setUpTeamBattle(benchmark::State& state) {
+    bench::showTarget(state, "under 20 ms");
     Arena arena;
     // A battle that stays keeps the pictures decoded.
     arena.openBattle();
@@ -60,6 +62,7 @@ void setUpTeamBattle(benchmark::State& state) {
 
 /// Each round is the ten strikes of one turn, in which nobody falls.
 void stepTeamBattle(benchmark::State& state) {
+    bench::showTarget(state, "at least 50k frames/s");
     Arena arena;
     std::int64_t frames = 0;
     for ([[maybe_unused]] auto round : state) {

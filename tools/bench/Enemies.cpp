@@ -1,5 +1,6 @@
 // Filling the enemy side of the hardest team battle: five units, each raised level by level to 199. It
 // happens within one frame when the battle opens, and must stay under 5 ms.
+#include "Target.h"
 #include "core/Setup.h"
 #include "core/Tables.h"
 #include "model/PlayerV2.h"
@@ -14,6 +15,7 @@ constexpr int enemyRows[] = {3, 4, 5, 6, 7};
 
 /// With `readTable`, the role table is read from the pack each time, as it is for a run's very first unit.
 void fillFiveTopLevelEnemies(benchmark::State& state, bool readTable) {
+    bench::showTarget(state, "under 5 ms");
     test::FakePlatform platform;
     platform.folder = FIVEBANNERS_PACK_DIR;
     if (ZvFunc::getTable(Table::roles).rows() <= std::ranges::max(enemyRows))

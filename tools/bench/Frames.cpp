@@ -1,5 +1,5 @@
-// How long a frame takes in a large window without a GPU, from its step until the X server has its pixels. Only
-// frames that change the picture count. To look smooth, nearly all must fit into a sixtieth of a second.
+// How long a frame takes in a large window without a GPU, from its step until the X server has its pixels.
+// Only frames that change the picture count. To look smooth, nearly all must fit into a sixtieth of a second.
 #include "Target.h"
 #include "Veteran.h"
 #include "battle/BattleLayer.h"
@@ -12,7 +12,8 @@ namespace {
 class Watcher : public Veteran {
 public:
     explicit Watcher(engine::Size size)
-        : Veteran(size), m_server(static_cast<int>(size.width), static_cast<int>(size.height)), m_window(size) {}
+        : Veteran(size), m_server(static_cast<int>(size.width), static_cast<int>(size.height)),
+          m_window(size) {}
 
     /// Shows the present frame, which is not timed.
     void show() {
@@ -33,7 +34,9 @@ public:
 
     void report(benchmark::State& state) {
         std::ranges::sort(m_milliseconds);
-        const auto within = [this](int percent) { return m_milliseconds[(m_milliseconds.size() - 1) * percent / 100]; };
+        const auto within = [this](int percent) {
+            return m_milliseconds[(m_milliseconds.size() - 1) * percent / 100];
+        };
         state.SetLabel(ZvFunc::format("\n    %d frames, ms: median %.1f, slowest %.1f, 95 %% within %s",
                                       static_cast<int>(m_milliseconds.size()), within(50), within(100),
                                       againstLimit(within(95), 1000.0 / engine::framesPerSecond)));

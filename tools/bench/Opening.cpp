@@ -1,5 +1,7 @@
 #include "Opening.h"
 
+#include "Target.h"
+
 #include "desktop/Painter.h"
 
 void timeOpenings(benchmark::State& state, const std::function<void()>& openAndClose) {
@@ -9,6 +11,7 @@ void timeOpenings(benchmark::State& state, const std::function<void()>& openAndC
 }
 
 void timeHomePanel(benchmark::State& state, journey::Captain& captain, void (ZvMyHome::*open)()) {
+    bench::showTarget(state, "under 50 ms");
     ZvMyHome& home = captain.home();
     engine::Director& director = captain.driver().director();
     timeOpenings(state, [&] {

@@ -1,6 +1,7 @@
 // Opening the property panel and the equipment chooser over the home. From its second opening on, each must
 // take under 50 ms.
 #include "Opening.h"
+#include "Target.h"
 #include "army/ZvMyEquList.h"
 #include "army/ZvPropertyV2.h"
 #include "model/PlayerV2.h"
@@ -21,6 +22,7 @@ std::shared_ptr<Panel> equipmentChooser() {
 }
 
 void openAndClose(benchmark::State& state, std::shared_ptr<Panel> (*makePanel)()) {
+    bench::showTarget(state, "under 50 ms");
     journey::Captain captain;
     captain.arrive();
     Node& home = captain.home();

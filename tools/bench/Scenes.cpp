@@ -78,10 +78,11 @@ void changeScene(benchmark::State& state) {
         placing += bosses;
         state.SetIterationTime(move + bosses);
     }
-    state.SetLabel(ZvFunc::format("\n    times the decoding of the background (%.1f ms): the move %.2f, with its bosses %s"
-                                  "\n    grown by %.0f KB [target: flat]",
-                                  1000 * decoding / changes, moving / decoding,
-                                  bench::againstLimit((moving + placing) / decoding, 1.5), kilobytesInCamp() - before));
+    state.SetLabel(ZvFunc::format(
+        "\n    times the decoding of the background (%.1f ms): the move %.2f, with its bosses %s"
+        "\n    grown by %.0f KB [target: flat]",
+        1000 * decoding / changes, moving / decoding, bench::againstLimit((moving + placing) / decoding, 1.5),
+        kilobytesInCamp() - before));
     captain.quit();
     engine::setLogSink(sink);
 }

@@ -2,6 +2,7 @@
 // of the exchanges are writes, which reach the disk before their reply. It must manage 1,000 exchanges a
 // second, 99 % of them in under 50 ms.
 #include "server/Server.h"
+#include "Target.h"
 #include "server/client/Client.h"
 #include "server/client/ServerProcess.h"
 #include "support/TempFolder.h"
@@ -32,6 +33,7 @@ test::Answer exchange(test::Client& army, int number) {
 }
 
 void serveThirtyTwoArmies(benchmark::State& state) {
+    bench::showTarget(state, "at least 1k exchanges/s, p99 under 50 ms");
     const test::TempFolder folder;
     const test::ServerProcess server(folder / "server.db");
     std::vector<test::Client> armies;

@@ -1,6 +1,7 @@
 // The program `fivebanners` against a bare SDL2 program, each in the same window on an X server of the
 // benchmark's own. The targets are for the renderer that SDL picks when left alone, which there is OpenGL
-// emulated on the CPU if Mesa is installed. SDL's software renderer is a much harder yardstick, and is shown too.
+// emulated on the CPU if Mesa is installed. SDL's software renderer is a much harder yardstick, and is shown
+// too.
 #include "Target.h"
 #include "Veteran.h"
 #include "account/StartScene.h"
@@ -149,7 +150,8 @@ public:
         return static_cast<int>(m_visited.size());
     }
 
-    /// Through the orders and all the strikes of its first turn. From there on, chance parts it from the guide's.
+    /// Through the orders and all the strikes of its first turn. From there on, chance parts it from the
+    /// guide's.
     void fightTeamBattle() {
         walkTo(Place::pass);
         const auto boss = std::ranges::find(G_aBossData, Veteran::teamBoss, &ZvBossData::m_strBossKey);
@@ -159,12 +161,13 @@ public:
         m_guide.challenge(index);
         m_guide.watchUntilChoice();
         m_guide.settle();
+        constexpr int firstTargetTag = 6000;
         const Query skill{.kind = Kind::button, .tag = 0, .picture = "btnskill.png"};
         const engine::Rect skillBox = m_guide.find(skill).box;
         clickUntil(figure, [&] { return shows(skillBox); });
         while (m_guide.battle()->isChoosing()) {
             press(skill);
-            press({.picture = "targetmark.png"});
+            press({.tag = firstTargetTag});
         }
         m_guide.watchUntilChoice();
         clickUntil(figure, [&] { return shows(skillBox); });
@@ -176,7 +179,8 @@ private:
     void use(Do kind, int value = 0) {
         press(m_guide.entryThat(kind, value));
         // Until its bosses are there, a scene takes no touch.
-        await("the scene's bosses", [&] { return replies("zv_sh_scenerole") >= m_guide.wire().count("scene"); });
+        await("the scene's bosses",
+              [&] { return replies("zv_sh_scenerole") >= m_guide.wire().count("scene"); });
     }
 
     /// If there is a way.
@@ -199,7 +203,8 @@ void launchToFirstFrame(benchmark::State& state) {
     const Stage stage;
     std::map<std::string, std::vector<double>> times;
     for ([[maybe_unused]] auto round : state) {
-        times["game"].push_back(stage.millisecondsToFirstFrame(test::RealGame::command(stage.home(), window)));
+        times["game"].push_back(
+            stage.millisecondsToFirstFrame(test::RealGame::command(stage.home(), window)));
         state.SetIterationTime(times["game"].back() / 1000);
         for (const std::string& renderer : renderers)
             times[renderer].push_back(stage.millisecondsToFirstFrame(stage.bare(renderer)));

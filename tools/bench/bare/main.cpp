@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     SDL_Window* window =
         SDL_CreateWindow("Bare SDL2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SDL_atoi(argv[2]),
                          SDL_atoi(argv[3]), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
     SDL_Texture* background = renderer ? IMG_LoadTexture(renderer, argv[1]) : nullptr;
     if (!background) {
         std::fprintf(stderr, "fivebanners-bare: %s\n", SDL_GetError());
