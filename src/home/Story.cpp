@@ -1,5 +1,7 @@
-// Playing a stage of the story, and saving the progress. A step whose figure is missing is skipped.
+// Playing a stage of the story, and saving the progress. A step for an empty slot is skipped, but a figure
+// that cannot be made stops the stage, which then plays again on the next run.
 #include "core/Anchors.h"
+#include "core/CsvUtil.h"
 #include "core/Format.h"
 #include "core/Tables.h"
 #include "core/ZvEnv.h"
@@ -13,6 +15,7 @@ void ZvMyHome::readStageInfo() {
     clearScriptArrayStage();
     const Table table = ZvFunc::G_nFmMode == PlayMode::watch ? Table::watchStages : Table::campaignStages;
     m_aScript = ZvScript::readStage(ZvFunc::getTable(table), m_nPassNum);
+    ZvFunc::getCsv()->releaseFile(ZvFunc::getEnvFileName(table));
     if (!m_aScript.empty())
         m_nScriptStep = 0;
 }

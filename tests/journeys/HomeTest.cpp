@@ -1,6 +1,8 @@
 // Entering the home: the sync, the story, the bars and the ways out.
+#include "core/CsvUtil.h"
 #include "core/Format.h"
 #include "core/HostBridge.h"
+#include "core/Tables.h"
 #include "core/ZvEnv.h"
 #include "home/ZvHead.h"
 #include "journeys/fixture/Journey.h"
@@ -23,6 +25,17 @@ class Home : public Journey {
 protected:
     int roleIn(int slot) {
         return static_cast<PlayerV2*>(find({.tag = ZvMyHome::firstRoleTag + slot}).node)->oldId();
+    }
+
+    /// Founds an army whose first stage is these rows: stage, slot, role, step, x, y, facing and text.
+    void arriveWithStory(std::vector<std::string> rows) {
+        launch();
+        foundArmy();
+        rows.insert(rows.begin(), "0,1,2,3,4,5,6,7");
+        // In the cache, since the start refuses a pack whose files were changed.
+        const_cast<CsvTable&>(ZvFunc::getTable(Table::campaignStages)) = CsvTable(rows);
+        settle();
+        answer();
     }
 
     /// Reads each page of the story to its end, and checks it.
@@ -97,6 +110,22 @@ TEST_P(Story, PlaysFromItsFirstStageToItsLast) {
 INSTANTIATE_TEST_SUITE_P(Home, Story,
                          testing::Combine(testing::Values(chinese, english),
                                           testing::Values(PlayMode::campaign, PlayMode::watch)));
+
+TEST_F(Home, StoryStepsForAMissingFigureAreSkipped) {
+    arriveWithStory({"0,0,1,1,200,-386,3,-", "0,1,0,2,0,0,0,Nobody", "0,1,0,3,0,0,2,-", "0,2,0,21,0,0,0,-",
+                     "0,7,0,2,0,0,0,Nobody", "0,-1,0,3,0,0,2,-", "0,0,0,2,0,0,0,Alone", "0,0,0,10,0,0,0,-"});
+    runUntilShown({.text = "Alone"});
+    EXPECT_EQ(findAll({.className = "PopMsgLayer"}).size(), 1u);
+    passBubbles();
+    EXPECT_EQ(storedArmy().stage, 1);
+    walkTo(Place::hall);
+}
+
+TEST_F(Home, AFigureThatCannotBeMadeStopsTheStageButNotTheGame) {
+    arriveWithStory({"0,1,99,1,200,-386,3,-", "0,0,0,10,0,0,0,-"});
+    EXPECT_EQ(wire().count("progress"), 0);
+    walkTo(Place::hall);
+}
 
 TEST_F(Home, AFailedSyncSaysSoQuitsAndKeepsTheArmy) {
     arrive();
