@@ -13,6 +13,7 @@ constexpr int firstColumnX = 250;
 constexpr int titleSize = 18;
 constexpr int valueSize = titleSize - 2;
 constexpr int nameSize = 20;
+constexpr float gap = 5; ///< between a title and its value
 /// The server says "no date" in at most this many bytes.
 constexpr std::size_t longestNonDate = 5;
 
@@ -39,9 +40,9 @@ void ZvHead::layOut() {
     const Point corner = stretchAcross();
     m_pArmyName = addName(Text::armyNameTitle, corner + Point{3, -5}, {255, 255, 0});
     m_pHomeName = addName(Text::homeNameTitle, corner + Point{3, -28}, {255, 204, 153});
+    setTtfPos();
     showName(m_pArmyName, EnvKey::armyName);
     showName(m_pHomeName, EnvKey::homeName);
-    setTtfPos();
     showVipDateAuto();
 }
 
@@ -52,7 +53,7 @@ Label* ZvHead::addName(Text title, Point at, Color color) {
     return addLabel(*this, {.size = nameSize,
                             .color = color,
                             .anchor = Anchor::topLeft,
-                            .at = at + Point{label->width() + 5, 0},
+                            .at = at + Point{label->width() + gap, 0},
                             .depth = 2});
 }
 
@@ -70,8 +71,10 @@ void ZvHead::setTtfPos() {
         item.title->setPosition(ZvFunc::leftTop() + Point{firstColumnX + i % columnCount * columnWidth,
                                                           -4 - i / columnCount * rowHeight});
         Sprite* frame = addFrameBehind(*item.title);
-        item.value->setPosition(frame->boundingBox().at(Anchor::right) + Point{5, 0});
-        m_valueRoom = columnWidth - frame->boundingBox().size.width - 5;
+        item.value->setPosition(frame->boundingBox().at(Anchor::right) + Point{gap, 0});
+        m_valueRoom = columnWidth - frame->boundingBox().size.width - gap;
+        if (i == 0)
+            m_namesEnd = frame->boundingBox().left() - gap;
         if (i == static_cast<int>(HeadItem::vipDate))
             m_pVipFrame = frame;
     }
@@ -107,7 +110,7 @@ void ZvHead::showValue(HeadItem item, const std::string& value) {
 void ZvHead::showName(Label* label, std::string_view key) {
     if (!label)
         return;
-    const float room = m_items.front().title->boundingBox().left() - label->position().x;
+    const float room = m_namesEnd - label->position().x;
     setTextToFit(*label, shZvEvn.getStringForKey(key), nameSize, {room, 0});
 }
 

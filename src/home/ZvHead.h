@@ -31,4 +31,5 @@ private:
     Sprite* m_pVipFrame = nullptr;
     MenuItem* m_pBtnLevelUp = nullptr;
     float m_valueRoom = 0;
+    float m_namesEnd = 0; ///< where the first column's frames begin
 };

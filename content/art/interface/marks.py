@@ -1,9 +1,9 @@
 """Small things that point, tick or frame: the battle's marks, the input box and the head bar's plates."""
 
-from pen import around, box, circle, cord, ellipse, fill, graded, inked, inset, line, placed, solid
-from picture import BLUE, GOLD, GRASS, INK, ORANGE, PAPER, RED, SKY, STONE
+from pen import around, box, circle, cord, ellipse, fill, inked, inset, line, placed, solid
+from picture import BLUE, GOLD, GRASS, ORANGE, PAPER, RED, SKY, STONE
 
-from .materials import RED_LACQUER, frame
+from .materials import BLACK_LACQUER, frame
 
 
 def ground_ring(colour):
@@ -36,10 +36,5 @@ def pictures():
     yield frame("inputbg", 24, 24, fill(field, "#fffef8") + shadow + line(field, GOLD.shade, 1.6))
     slip = inset(24, 24, 0.6, 4)
     yield frame("statusback", 24, 24, fill(slip, PAPER.light) + line(slip, GOLD.shade, 1))
-    plate = box(1, 1, 74, 28, 8)
-    yield frame(
-        "frmtitleh",
-        76,
-        30,
-        graded(plate, RED_LACQUER.base, RED_LACQUER.shade, 0.8, 0.8) + line(plate, INK, 1),
-    )
+    plate = inset(84, 30, 1, 5)  # sunk into the bar, so that nobody takes it for a button
+    yield frame("frmtitleh", 84, 30, fill(plate, BLACK_LACQUER.shade, 0.7) + line(plate, GOLD.shade, 1, 0.55))

@@ -98,16 +98,18 @@ def armour_stand():
     return glow(120, 165, 120, 160, NIGHT.light, 0.3) + paired(figure, 120)
 
 
-def bar(width, height, rim_at):
+def bar(width, height, *rims):
     """Stretched to any length, so it is the same all the way across. A signpost under it shows through."""
-    ground = faded(graded(box(0, 0, width, height), BLACK_LACQUER.light, BLACK_LACQUER.shade), 0.78)
-    return ground + fill(box(0, rim_at, width, 1.2), INK) + fill(box(0, rim_at + 0.3, width, 0.6), GOLD.base)
+    ground = faded(graded(box(0, 0, width, height), BLACK_LACQUER.light, BLACK_LACQUER.shade), 0.84)
+    return ground + "".join(
+        fill(box(0, y, width, 1), INK) + fill(box(0, y + 0.25, width, 0.5), GOLD.base) for y in rims
+    )
 
 
 def speech_bubble():
     """Its tail points down on the right. It is mirrored both ways, so it has no light or shade."""
     outline = (
-        "M16 2H264q14 0 14 14V102q0 14 -14 14H252q0 7 5 12q-17 -1 -25 -12H16q-14 0 -14 -14V16q0 -14 14 -14Z"
+        "M16 2H264q14 0 14 14V102q0 14 -14 14H238q0 7 5 12q-17 -1 -25 -12H16q-14 0 -14 -14V16q0 -14 14 -14Z"
     )
     return inked(outline, PAPER.light, 2.5) + line(box(6, 6, 268, 106, 10), PAPER.shade, 1)
 
@@ -126,10 +128,12 @@ def pictures():
     yield Picture("mg001.png", 142, 118, lacquer(142, 118))
     yield Picture("mg007.png", 720, 124, lacquer(720, 124, painted(720, 124)))
     yield Picture("mg103.png", 720, 480, hand_scroll())
-    yield Picture("mg106.png", 24, 54, bar(24, 54, 52.8), density=6)  # the side bar stretches it upright
+    # The side bar stretches this one upright. The head bar keeps the upper rim off the screen, and is drawn
+    # a tenth of the picture too wide, which closes the gap to its toggle.
+    yield Picture("mg106.png", 40, 54, bar(40, 54, 0, 53), density=8)
     yield Picture("mg107.png", 320, 84, paper(320, 84, landscape=False))
     yield Picture("mg108.png", 240, 330, armour_stand())
-    yield Picture("mg109.png", 48, 30, bar(48, 30, 0))
+    yield Picture("mg109.png", 40, 30, bar(40, 30, 0))
     yield Picture("mg115.png", 110, 220, lacquer(110, 220))
     yield frame("popback", 420, 220, lacquer(420, 220, painted(420, 220)))
     yield frame("popbackbig", 520, 300, paper(520, 300))
