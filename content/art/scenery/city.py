@@ -6,7 +6,7 @@ The game writes each caption at a fixed distance from the picture's middle, so b
 from picture import BLUE, GOLD, INK, JADE, ORANGE, PAPER, PLUM, RED, STONE, WOOD, Picture, Tone
 
 from .kit import buildings, land, lights, plants, props, rooms
-from .kit.buildings import DARK, SLATE, THATCH, pillars, plinth, roof, storey
+from .kit.buildings import DARK, SLATE, pillars, plinth, roof, storey
 from .kit.pen import arch, at, box, flat, halo, inked, mirrored, oval, rod, shadow, solid, stroke, washed
 from .kit.scene import dice
 
@@ -56,13 +56,12 @@ class Thing:
 
 
 def _post(height):
-    rng = dice("post")
+    """On a trestle, since the same post stands on grass, snow and floorboards."""
     return (
-        shadow(16, 4)
+        shadow(20, 4)
+        + rod("M-11-2L0-13 11-2", WOOD.shade, 3, 1.4)
         + pillars((0,), height, WOOD, 10)
-        + at(-9, 2, plants.tuft(rng))
-        + at(9, 3, plants.tuft(rng), -0.8)
-        + inked(oval(9, 1, 5, 3.4), STONE.base, 1.2)
+        + solid(box(-16, -4, 32, 6, 2), WOOD, 2, line=1.6)
     )
 
 
@@ -283,26 +282,20 @@ def trophy_cabinet():
     return Thing(80, 122).add(shadow(34, 5), rooms.cabinet(podium), cup)
 
 
-def sign_in_board(lid_open):
-    """A tally board over the chest that the day's gift comes from. Open, it is also the bandits' hoard."""
-    thing = Thing(112, 116)
-    tally = "".join(
-        inked(box(x - 9, -82, 18, 24), PAPER.light, 1.1) + stroke(oval(x, -71, 4.5), RED.base, 1.8)
-        for x in (-24, 0, 24)
+def gift_chest(lid_open):
+    """The day's gift comes from it, under the square's tally board. Open, it is also the bandits' hoard."""
+    thing = Thing(112, 116).add(shadow(48, 6), props.chest(lid_open))
+    if not lid_open:
+        return thing
+    glint = flat("M0-8q1 7 8 8q-7 1-8 8q-1-7-8-8q7-1 8-8z", PAPER.light)
+    hasp = inked("M-8-36h16v12l-8 7-8-7z", GOLD.base, 1.5) + flat(oval(0, -28, 2.2), INK)
+    coin = inked(oval(0, 0, 6, 3), GOLD.base, 1.2)
+    return thing.add(
+        stroke("M-34-12H34", RED.shade, 1.6),
+        hasp,
+        *(at(x, y, coin) for x, y in ((-46, 1), (-37, 3), (30, 3), (45, 0), (45, -3))),
+        *(at(x, y, glint, size) for x, y, size in ((-30, -60, 1), (22, -52, 0.8), (42, -72, 1))),
     )
-    board = (
-        pillars((-46, 46), 88, WOOD)
-        + solid(box(-42, -88, 84, 36), WOOD, 3)
-        + tally
-        + at(0, -88, roof(108, 12, THATCH, 0.75))
-    )
-    if lid_open:
-        glints = "".join(
-            at(x, y, flat("M0-8q1 7 8 8q-7 1-8 8q-1-7-8-8q7-1 8-8z", PAPER.light), size)
-            for x, y, size in ((-30, -60, 1), (22, -52, 0.8), (40, -70, 1))
-        )
-        return thing.add(shadow(46, 6), board, props.chest(lid_open=True), glints)
-    return thing.add(shadow(46, 6), board, props.chest())
 
 
 def stele():
@@ -360,5 +353,5 @@ def pictures():
     }
     for stem, thing in objects.items():
         yield from thing().states(stem, "_")
-    normal, _, disabled = sign_in_board(lid_open=False).states("sign", "_")
-    yield from (normal, disabled, sign_in_board(lid_open=True).picture("sign_p"))
+    normal, _, disabled = gift_chest(lid_open=False).states("sign", "_")
+    yield from (normal, disabled, gift_chest(lid_open=True).picture("sign_p"))

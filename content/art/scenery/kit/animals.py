@@ -1,7 +1,7 @@
 """The Vale's animals. All face left; a negative scale turns them round."""
 
 from picture import BLOSSOM, GOLD, INK, NIGHT, ORANGE, PAPER, RED, SAND, WOOD, Tone
-from .pen import WHITE, at, flat, inked, oval, puff, rod, shadow, solid, stroke
+from .pen import WHITE, at, box, flat, inked, oval, puff, rod, shadow, solid, stroke
 from .plants import LEAF
 
 FLEECE = Tone(WHITE, PAPER.light, PAPER.shade)
@@ -22,8 +22,19 @@ def sheep(rng):
 
 
 def _legs(tone, height):
-    return rod(f"M-9 {-height}V-1M19 {-height}l2 {height - 1}", tone.shade, 3.4) + rod(
-        f"M-15 {-height}V0M13 {-height}V0", tone.base, 3.4
+    """Four legs that taper from the haunch, the far pair in the shade."""
+    h, k = height + 4, height * 0.5
+    fore = f"M-5 {-h}Q-3 {-k} -2.4 {-k}L-2 0h4L2.6 {-k}Q4 {-k - 4} 5 {-h}z"
+    hind = f"M-9 {-h}Q-8 {-k - 3} -2 {-k}L-2 0h4L3.4 {-k - 1}Q1 {-k - 6} 4 {-h}z"
+    hoof = inked(box(-2, -2.5, 4, 3), INK, 1.5)
+    return "".join(
+        at(x, 0, inked(leg, colour, 1.5) + hoof, turn=turn)
+        for x, leg, colour, turn in (
+            (-7, fore, tone.shade, -5),
+            (12, hind, tone.shade, 5),
+            (-13, fore, tone.base, 4),
+            (19, hind, tone.base, -3),
+        )
     )
 
 
@@ -41,14 +52,19 @@ def horse(tone=WOOD):
 
 
 def deer():
-    body = "M-17-24l-3-18-9 1q-5-2-2-5l9-8 6 1 6-4-2 8 4 13H14q9 0 10 9q-2 8-10 7H-10z"
-    spots = flat(oval(0, -31, 1.5) + oval(7, -29, 1.5) + oval(13, -32, 1.5), PAPER.light)
+    body = "M-18-27q-3-6-3-14L-11-45q0 8 6 9H13q11 0 11 9q0 9-10 9H-9q-7 0-9-9z"
+    marks = flat(oval(1, -30, 1.5) + oval(8, -27, 1.5) + oval(14, -31, 1.5), PAPER.light)
+    marks += flat(oval(-20, -30, 5, 11) + oval(2, -17, 12, 3), PAPER.base)
+    head = "M-32-45q1-3 6-5q3-7 10-6q8 2 6 10q-2 7-11 6q-9 0-11-5z"
     return (
         shadow(25)
-        + stroke("M-20-54l-3-14m2 8l-7-4M-17-54l5-14m-3 8l7-2", WOOD.shade)
-        + _legs(ORANGE, 23)
-        + solid(body, ORANGE, 3, spots, 1.7)
-        + _eye(-22, -48)
+        + rod("M-20-55q-4-6-3-14m0 8l-6-3M-15-55q4-6 4-14m-1 8l6-2", SAND.light, 1.4, 1)
+        + _legs(ORANGE, 20)
+        + inked("M21-32q6-2 7-7q3 8-4 11z", PAPER.light, 1.3)
+        + solid(body, ORANGE, 3, marks, 1.7)
+        + inked("M-12-52q5-7 11-5q-2 8-10 8z", ORANGE.shade, 1.3)
+        + solid(head, ORANGE, 2, flat(oval(-27, -41, 7, 3), PAPER.base), 1.6)
+        + flat(oval(-31.5, -45.5, 2) + oval(-20, -49, 1.6, 2), INK)
     )
 
 
@@ -56,11 +72,13 @@ def camel():
     body = "M-18-30q-14-2-14-22h-8q-5-5 1-9q14-7 15 6q1 12 8 10q6-22 14-6q4 3 7-2q10-14 16 10q7 14-7 17H-10z"
     return (
         shadow(30)
-        + _legs(SAND, 30)
+        + rod("M22-38q7 4 5 16", SAND.shade, 1.6, 1.2)
+        + _legs(SAND, 28)
         + solid(body, SAND, 4, line=1.7)
         + inked("M-6-51q7 5 13-1l3 21H-8z", RED.base, 1.3)
         + stroke("M-7-35H9", GOLD.base)
-        + _eye(-33, -58)
+        + stroke("M-37-62l2 9Q-26-30-7-38", RED.shade, 1.1)
+        + _eye(-32, -59)
     )
 
 

@@ -19,6 +19,7 @@ from .pen import (
     ring,
     shadow,
     smooth,
+    solid,
     stroke,
 )
 from .plants import tuft
@@ -30,6 +31,7 @@ CRAG = Tone("#c9c2b4", "#a39c98", "#77738a")
 CLAY = Tone("#eeb07a", "#cf8558", "#9a5a4c")
 SNOW = Tone("#ffffff", "#e6f0fa", "#b5c9e6")
 FLAGS = Tone("#e9e0cb", "#d8cdb6", "#b3a794")
+FAR_ROAD = 10  # the half width of a road that is about to leave the view
 
 
 def mottle(scene, top, tone, count=26):
@@ -95,11 +97,20 @@ def _ragged(rng, x, y, rx, ry):
     return smooth([(x + rng.uniform(-5, 5), y + rng.uniform(-3.5, 3.5)) for x, y in edge], True, 3)
 
 
+def _into_the_distance(course):
+    """A road that has grown narrow by its end bends away along the skyline, and does not just stop."""
+    (before, _, _), (x, y, half) = course[-2:]
+    if half > FAR_ROAD:
+        return course
+    way = 1 if x >= before else -1
+    return (*course[:-1], (x, y + 8, half), (x + way * 22, y + 3, half * 0.45), (x + way * 52, y + 1, 0.3))
+
+
 def roads(scene, *courses, tone=SAND, yards=(), verge=True):
     """Tracks that run into each other and into trodden yards (x, y, rx, ry), with grass along the `verge`."""
-    rng = scene.rng
+    rng, courses = scene.rng, [_into_the_distance(course) for course in courses]
     rims = [_banks(scene, course, 3.5) for course in courses] + [_ragged(rng, *yard) for yard in yards]
-    marks = [point for course in courses for point in smooth(course, steps=5)]
+    marks = [point for course in courses for point in smooth(course, steps=5) if point[2] > FAR_ROAD]
     for x, y, rx, ry in yards:
         scene.reserve(*((x + k * (rx - ry), y, ry + 6) for k in (-1, -0.5, 0, 0.5, 1)))
         marks += [(*point, 14) for point in ring(rng, x, y, rx * 0.6, ry * 0.6, 18, 0.45)]
@@ -114,8 +125,11 @@ def roads(scene, *courses, tone=SAND, yards=(), verge=True):
         size = rng.uniform(1.5, 3.5)
         x, y = x + rng.uniform(-0.7, 0.7) * half, y + rng.uniform(-0.4, 0.4) * half
         scene.paint(flat(oval(x, y, size, size * 0.55), edge))
+    far_ends = [course[-2][:2] for course in courses if course[-2][2] < FAR_ROAD]
     for rim in rims if verge else ():
         for x, y in rng.sample(rim, len(rim) // 7):
+            if any(math.dist(end, (x, y)) < 40 for end in far_ends):
+                continue
             if not any(_inside(other, x, y) for other in rims if other is not rim):
                 colour = mix(scene.turf.base, scene.turf.shade, rng.choice((0.4, 0.9)))
                 scene.lay(tuft, (x, y + 2, 0.4 + y / 600), colour=colour)
@@ -242,7 +256,10 @@ def waterfall(rng, height=100, width=36):
         flat(oval(k * width * 0.22, rng.uniform(-4, 3), rng.uniform(6, 10)), WHITE) for k in range(-3, 4)
     )
     w = width / 2
-    brook = f"M{-w} {4 - height}q-4-16 22-22t26-14q6 12-12 20t{width - 36} 16z"
+    brook = (
+        f"M{-w} {4 - height}c-6-16 {w + 14}-14 {w + 10}-22s24-12 62-14"
+        f"c-30 5-46 8-42 15s{w - 36} 10 {w - 30} 21z"
+    )
     fall = f"M{-w} {4 - height}q{w}-8 {width} 0l5 {height - 4}H{-w - 5}z"
     boulders = "".join(at(x, 4 - height, rock(rng), 0.4) for x in (-w - 7, w + 7))
     return (
@@ -310,3 +327,22 @@ def dune(crest, tone):
         + clipped(outline, flat(faces, tone.shade, 0.6))
         + stroke(curve(crest), tone.shade, 1.5)
     )
+
+
+def crag(rng, tone=CLAY, height=90):
+    """A pillar of weathered rock, in beds."""
+    beds, y, half = "", 0, 27
+    while y < height:
+        thick, x = rng.uniform(15, 26), rng.uniform(-3, 3)
+        bed = (
+            (x - half, -y),
+            (x - half + rng.uniform(0, 4), 4 - y - thick),
+            (x - half + 8, -y - thick),
+            (x + half - 9, -y - thick),
+            (x + half - rng.uniform(0, 4), 5 - y - thick),
+            (x + half, -y),
+            (x + 4, 4 - y),
+        )
+        beds += solid(poly(bed), tone, half * 0.45, line=1.6)
+        y, half = y + thick - 3, max(11, half - rng.uniform(1, 6))
+    return shadow(36) + beds

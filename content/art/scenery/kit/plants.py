@@ -1,7 +1,23 @@
 """Trees and everything smaller that grows."""
 
 from picture import BLOSSOM, GOLD, GRASS, INK, ORANGE, PAPER, PINE, RED, WOOD, Tone
-from .pen import WHITE, at, box, clipped, flat, inked, mix, oval, puff, rod, shadow, solid, spread, stroke
+from .pen import (
+    WHITE,
+    at,
+    blob,
+    box,
+    clipped,
+    flat,
+    inked,
+    mix,
+    oval,
+    puff,
+    rod,
+    shadow,
+    solid,
+    spread,
+    stroke,
+)
 
 LEAF = Tone("#9ed06c", "#62a857", "#3f8052")
 BARK = Tone("#a87b55", "#7d5539", "#573a2e")
@@ -198,14 +214,15 @@ def mushroom(rng, tone=RED):
     )
 
 
-def crops(columns, rows, tone=LEAF):
-    """A vegetable bed."""
-    width, depth = columns * 17 + 10, rows * 14 + 6
-    body = inked(box(-width / 2, -depth, width, depth, 6), WOOD.base, 2, WOOD.shade)
-    head = inked(oval(0, 0, 6.5, 5), tone.base, 1.2, PINE.shade) + flat(oval(-1, -1.5, 3.2, 2.4), tone.light)
-    for y in range(12 - depth, 0, 14):
-        body += stroke(f"M{5 - width / 2} {y + 2}h{width - 10}", WOOD.shade, 3)
-        body += "".join(at(x, y - 2, head) for x in spread(13 - width / 2, width / 2 - 13, columns))
+def crops(rng, columns=5, rows=3, tone=LEAF):
+    """Cabbages on ridges of earth."""
+    half, body = columns * 9, ""
+    for row in range(rows):
+        y, shift = (row + 1 - rows) * 15, (rows - row) * 5
+        body += flat(blob(rng, shift, y, half + 16, 9, 0.06), WOOD.base)
+        for x in spread(shift - half, shift + half, columns):
+            body += inked(puff(rng, x, y - 4, 8, 5, 6), tone.base, 1.2, PINE.shade)
+            body += inked(oval(x, y - 6.5, 4.2, 3.8), tone.light, 1, PINE.shade)
     return body
 
 

@@ -18,8 +18,8 @@ def _camp_ground(scene, colour):
         scene,
         ((-170, 430, 30), (-20, 410, 28), (130, 378, 28), (300, 335, 30)),
         ((400, 310, 26), (560, 300, 24), (700, 322, 24), (890, 300, 22)),
-        ((400, 290, 22), (440, 210, 18), (446, 130, 12), (430, 92, 7), (452, 72, 3)),
-        ((430, 300, 18), (570, 205, 17), (660, 150, 14), (730, 100, 8)),
+        ((400, 290, 22), (440, 210, 18), (446, 130, 12), (446, 90, 6)),
+        ((430, 300, 18), (570, 205, 17), (660, 150, 14), (716, 92, 7)),
         ((330, 290, 22), (322, 230, 20), (322, 185, 20)),
         ((270, 300, 16), (195, 240, 15), (180, 170, 15)),
         yards=((345, 325, 165, 68),),
@@ -28,7 +28,7 @@ def _camp_ground(scene, colour):
     plants.meadow_dressing(scene, 100)
     scene.lay(plants.lotus, (-40, 262), (-18, 278), (62, 258))
     scene.lay(animals.duck(), (20, 268), (38, 276, 0.6))
-    scene.lay(plants.crops(5, 3), (766, 262))
+    scene.lay(plants.crops, (776, 268))
     scene.row(plants.tree, ((-160, 120), (-40, 112), (30, 106)), 56, 0.7)
     scene.row(plants.fir, ((750, 128), (810, 150), (880, 140)), 44, 0.8)
     scene.row(props.stake, ((-160, 170), (-20, 158), (110, 140), (250, 122), (372, 116)), 9, 0.7, 0)
@@ -42,8 +42,8 @@ def _camp_ground(scene, colour):
     scene.put(props.weapon_rack(), (650, 222, 0.8))
     scene.put(props.stores(), (120, 204, 0.8))
     scene.put(props.logs(), (366, 444, 0.7))
-    scene.put(props.haystack(), (742, 400))
-    scene.put(animals.horse(), (790, 416))
+    scene.put(props.haystack(), (812, 400))
+    scene.put(animals.horse(), (738, 404))
     props.fence(scene, ((690, 420), (760, 446), (880, 436)))
     scene.put(land.rock, (150, 446, 0.8), (-110, 350), cap=GRASS)
     scene.frame(plants.tree, (-90, 560, 1.7), (850, 590, 1.6))
@@ -143,7 +143,7 @@ def hill():
             (400, 430, 32),
             (330, 540, 40),
         ),
-        ((452, 88, 20), (430, 60, 12), (460, 36, 7)),
+        ((452, 88, 20), (430, 64, 12), (456, 38, 7)),
         yards=((330, 256, 120, 40),),
     )
     land.water(
@@ -168,6 +168,7 @@ def hill():
     scene.put(buildings.bridge(116, WOOD), (716, 372))
     scene.put(animals.deer(), (598, 290, -0.9))
     scene.put(props.sack(), (150, 376, 0.9), (170, 386, 0.8))
+    scene.put(plants.tree, (246, 470, 0.9), tone=BLOSSOM)
     scene.put(land.rock, (612, 196, 0.8), (734, 196), (540, 440, 1.1), cap=GRASS)
     scene.put(sky.mist, (130, 100, 1.1), (-70, 76))
     scene.frame(plants.pine, (-90, 590, 2))

@@ -90,6 +90,7 @@ def bandit_den():
     lights.light_campfire(scene, 100, 390, 1.15)
     scene.put(props.tea_table(), (630, 410, 1.15))
     scene.put(animals.hen(), (700, 360))
+    scene.put(_spike, (270, 480, 0.9), (300, 490, 0.6), (520, 486, 0.8), tone=UMBER, height=70)
     lights.light_brazier(scene, 190, 236)
     lights.light_brazier(scene, 668, 256)
     scene.frame(

@@ -1,6 +1,6 @@
 """The mountains."""
 
-from picture import BLUE, GOLD, NIGHT, ORANGE, RED, SAND, STONE, WOOD, Tone
+from picture import BLUE, GOLD, INK, NIGHT, ORANGE, PAPER, RED, SAND, STONE, WOOD, Tone
 
 from ..kit import animals, buildings, land, lights, plants, props, sky
 from ..kit.pen import (
@@ -8,9 +8,12 @@ from ..kit.pen import (
     arch,
     at,
     box,
+    clipped,
     flat,
     halo,
     inked,
+    mirrored,
+    mix,
     oval,
     rod,
     shadow,
@@ -75,6 +78,22 @@ def canyon(scene, floor):
     scene.lay(plants.pine, (20, 56, 0.6), (760, 66, -0.65), (-110, 90, 0.7))
 
 
+def _den_mouth(rng):
+    """A cleft in the cliff, propped with timber, with the bandits' rag over it."""
+    cleft = "M-44 2l-4-34 12-30 22-18 26 4 24 22 12 30-4 26z"
+    inside = flat("M-26 2l-2-30 14-24 22-2 18 26V2z", INK) + halo(4, -8, 26, ORANGE.base, strength=0.16)
+    rag = inked("M-17-58h34v24l-8-5-9 7-8-7-9 5z", RED.base, 1.5) + stroke(
+        "M-6-53l12 12M6-53L-6-41", PAPER.light, 2.4
+    )
+    return (
+        inked(cleft, mix(land.CLAY.shade, INK, 0.55))
+        + clipped(cleft, inside)
+        + rod("M-35 2l4-62M35 2l-4-62M-42-57l84-4", WOOD.base, 5)
+        + rag
+        + at(-52, 6, land.rock(rng, land.CLAY), 0.7)
+    )
+
+
 def gorge():
     """Signposts: maples (448, 436), bandit den (204, 166). The leader stands at (240, 400) or (236, 230)."""
     scene = Scene("sg019", haze="#fbe6c8", haze_from=60)
@@ -82,16 +101,11 @@ def gorge():
     land.roads(
         scene,
         ((520, 540, 40), (400, 420, 34), (320, 310, 36), (200, 214, 24), (112, 164, 22)),
-        ((330, 310, 26), (420, 200, 20), (410, 116, 7)),
+        ((330, 310, 26), (420, 200, 20), (404, 146, 13), (420, 116, 7)),
         tone=SHINGLE,
         verge=False,
     )
-    scene.lay(
-        solid("M-46 2q-6-70 44-74q52 2 48 74z", land.CLAY, 5)
-        + inked(arch(0, 2, 66, 60), buildings.DARK)
-        + rod("M-30 2v-50M30 2v-50M-38-48h76", WOOD.base, 5),
-        (104, 164),
-    )
+    scene.lay(_den_mouth, (100, 166))
     land.water(
         scene,
         land.ribbon(scene, ((660, 172, 40), (690, 214, 64), (770, 290, 36), (760, 390, 34), (900, 480, 44))),
@@ -101,8 +115,10 @@ def gorge():
     scene.lay(land.waterfall, (664, 184), height=114)
     scene.scatter(land.pebble, 26, 190, tone=land.CLAY)
     scene.scatter(plants.tuft, 26, 190, colour=SCRUB.shade)
-    scene.put(lights.brazier(), (50, 190, 0.85))
-    scene.put(land.rock, (-40, 290, 1.6), (20, 306, 0.9), (580, 184, 0.9), (680, 400, 1.2), tone=land.CLAY)
+    scene.put(lights.brazier(), (40, 200, 0.85))
+    scene.put(land.rock, (-40, 290, 1.6), (20, 306, 0.9), (580, 184, 0.9), (610, 384, 0.7), tone=land.CLAY)
+    scene.put(land.crag, (650, 376, 1.25), (-60, 420, 1.6), height=100)
+    scene.put(land.crag, (700, 396, 1.1), (540, 250, 0.8), (140, 300, 0.7), height=50)
     scene.put(plants.dead_tree(scene.rng) + at(-15, -82, animals.crow(), -0.8), (70, 400, 1.3))
     scene.put(
         at(0, -10, props.wheel(), turn=20) + at(30, 2, props.crate()) + at(60, 8, props.sack()), (570, 430)
@@ -112,6 +128,9 @@ def gorge():
         (830, 270),
         (-110, 340, 1.2),
         (540, 160, 0.7),
+        (566, 256, 0.7),
+        (116, 306, 0.6),
+        (330, 470, 1.1),
         (-20, 206, 0.9),
         (800, 220, 0.8),
         tone=SCRUB,
@@ -188,6 +207,16 @@ def snowfield(scene, horizon):
     scene.shine(*sky.specks(scene, 150, WHITE, 2))
 
 
+def _drift(rng):
+    rise = rng.randint(16, 24)
+    crest = f"M-52 0q22-4 34-{rise - 6}q14-12 30 0t42 {rise - 6}"
+    return (
+        flat(oval(6, 1, 54, 6), land.SNOW.shade, 0.5)
+        + flat(crest + "q-50 6-106 0z", WHITE)
+        + stroke(crest, land.SNOW.shade, 1.6)
+    )
+
+
 def _snowman():
     return (
         shadow(22)
@@ -205,10 +234,11 @@ def snows():
     """Signposts: stele peak (296, 106), dunes (208, 456). The leader stands at (144, 408) or (390, 140)."""
     scene = Scene("sg033", haze="#e9f0fb", haze_from=160)
     snowfield(scene, 84)
-    land.mesa(scene, ((-220, 90), (40, 84), (150, 110), (60, 146), (-220, 170)), 56, land.SNOW, STONE)
+    ledge = ((-220, 80), (40, 76), (130, 88), (140, 116), (60, 140), (-220, 160))
+    land.mesa(scene, ledge, 56, land.SNOW, STONE)
     land.roads(
         scene,
-        ((230, 540, 34), (270, 420, 30), (390, 300, 32), (400, 190, 22), (356, 120, 14), (370, 82, 6)),
+        ((230, 540, 34), (270, 420, 30), (390, 300, 32), (400, 190, 22), (356, 130, 14), (372, 96, 6)),
         tone=TRODDEN,
         verge=False,
     )
@@ -237,10 +267,19 @@ def snows():
         (-110, 310, 1.4),
         (-30, 290, 1.15),
         (36, 268, 0.8),
+        (96, 226, 0.75),
+        (164, 176, 0.7),
+        (200, 108, 0.45),
+        (606, 104, 0.5),
+        (690, 296, 0.9),
+        (560, 470, 1.1),
+        (506, 490, 0.85),
         snow=land.SNOW,
     )
-    scene.put(_snowman(), (570, 244))
-    scene.put(land.rock, (30, 400, 1.2), (480, 440), (200, 170, 0.7), tone=STONE, cap=land.SNOW)
+    scene.put(_drift, (130, 180, 1.1), (20, 210, 1.3), (690, 212, 0.8), (600, 204, 0.6), (370, 470, 1.2))
+    scene.put(lights.stone_lantern(), (470, 196, 0.75))
+    scene.put(_snowman(), (570, 254))
+    scene.put(land.rock, (30, 400, 1.2), (440, 440), (216, 196, 0.7), tone=STONE, cap=land.SNOW)
     scene.put(animals.rabbit(), (110, 286, -1))
     scene.frame(plants.fir, (-100, 560, 1.9), (-10, 550, 1.2), (840, 570, 1.7), snow=land.SNOW)
     scene.shine(halo(640, 172, 60, GOLD.light, 0.6, 0.09))
@@ -264,25 +303,45 @@ def _gate_tower():
     )
 
 
+def _gate():
+    """The wall between the towers, with its doors open on the road beyond."""
+    way = arch(0, 10, 78, 68)
+    beyond = (
+        flat(way, SHINGLE.light)
+        + flat("M-40-22q20-22 40-8t40-6V12H-40z", SCRUB.base)
+        + flat("M-40 12Q-6-10 2-28h5Q12-10 40 12z", DUST.base)
+        + mirrored(inked("M39 8L25-2v-46l14-10z", RED.shade, 1.6) + flat(oval(30, -20, 2), GOLD.base))
+    )
+    return (
+        at(-112, 0, buildings.rampart(224, 66))
+        + clipped(box(-60, -80, 120, 80), stroke(way, INK, 15) + stroke(way, land.CRAG.light, 12))
+        + clipped(way, beyond)
+        + clipped(box(-60, -80, 120, 80), stroke(way))
+    )
+
+
 def mountain_pass():
     """Signposts: marsh (406, 70), town (402, 440). The leader stands at (466, 334) or (316, 150)."""
     scene = Scene("sg040", haze="#f5dcc4", haze_from=90)
     land.countryside(scene, 44, SCRUB, 80, SCRUB.shade, "#d9a8a0", "#8a7f9c")
     land.roads(
         scene,
-        ((470, 540, 58), (440, 400, 54), (400, 270, 52), (412, 140, 44), (440, 80, 26), (460, 46, 8)),
+        ((470, 540, 58), (440, 400, 54), (400, 270, 52), (408, 150, 42), (409, 90, 22)),
         yards=((390, 270, 220, 74),),
         tone=DUST,
     )
     plants.meadow_dressing(scene, 140, SCRUB, 3)
     scene.scatter(land.pebble, 14, 150)
+    for left, right in ((-220, 250), (570, 940)):
+        land.mesa(scene, ((left, -90), (right, -90), (right, -20), (left, 10)), 96, SCRUB, haze=0.3)
     scene.lay(buildings.rampart(420, 58), (-170, 126), (560, 126))
+    scene.lay(_gate(), (409, 132))
     scene.put(_gate_tower(), (262, 136), (556, 136))
-    land.mesa(scene, ((-220, 40), (-20, 50), (70, 100), (20, 160), (-60, 220), (-220, 270)), 96, SCRUB)
-    land.mesa(scene, ((760, 60), (940, 30), (940, 270), (800, 216), (712, 130)), 96, SCRUB)
-    scene.put(plants.pine, (-20, 130, 0.9), (790, 150, -0.95), (-110, 200))
-    scene.put(props.banner(NIGHT, at(18, -64, lights.flame(), 0.55)), (130, 190), (650, 190))
-    scene.put(lights.brazier(), (200, 176), (606, 176))
+    land.mesa(scene, ((-220, 30), (0, 40), (110, 76), (70, 120), (-40, 180), (-220, 250)), 96, SCRUB)
+    land.mesa(scene, ((740, 40), (940, 30), (940, 250), (790, 180), (700, 124), (668, 80)), 96, SCRUB)
+    scene.put(plants.pine, (30, 104, 0.8), (730, 110, -0.8), (-110, 180))
+    scene.put(props.banner(NIGHT, at(18, -64, lights.flame(), 0.55)), (146, 196), (628, 204))
+    scene.put(lights.brazier(), (214, 176), (590, 176))
     scene.put(props.barricade(), (150, 380, 1.15), (650, 390, 1.15), (240, 430, 1.15))
     scene.put(props.weapon_rack(), (104, 280))
     scene.put(props.stores(), (690, 290))

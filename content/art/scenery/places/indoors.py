@@ -1,6 +1,6 @@
 """Rooms."""
 
-from picture import BLUE, GOLD, INK, JADE, NIGHT, ORANGE, PAPER, PLUM, RED, SAND, STONE, WOOD
+from picture import BLUE, GOLD, GRASS, INK, JADE, NIGHT, ORANGE, PAPER, PLUM, RED, SAND, STONE, WOOD
 
 from ..kit import animals, buildings, land, lights, plants, props, rooms, sky
 from ..kit.pen import (
@@ -167,7 +167,8 @@ def teahouse():
     scene = Scene("sg025", haze="#e4f2e6", haze_from=0)
     land.countryside(scene, 112, height=84)
     scene.lay(plants.willow, (330, 160, 0.95), (820, 160))
-    scene.lay(buildings.pagoda(), (590, 126, 0.5))
+    scene.paint(flat("M500 150q50-34 90-30t80 30z", GRASS.shade))
+    scene.lay(buildings.pagoda(), (590, 128, 0.42))
     scene.lay(plants.tree, (690, 156, 0.8), tone=blend(RED, PAPER.light, 0.55))
     rooms.floorboards(scene, 168)
     rails = "".join(f"M{x} 168v-30" for x in range(240, RIGHT, 16))
@@ -203,6 +204,8 @@ def teahouse():
         (70, 246),
     )
     scene.lay(rooms.rug(280, 110, JADE), (370, 330))
+    scene.lay(rooms.cushion(RED), (300, 338), (440, 338))
+    scene.put(rooms.desk(), (370, 344, 0.9))
     scene.put(
         props.tea_table(),
         (590, 232, 1.1),

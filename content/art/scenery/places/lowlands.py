@@ -3,11 +3,27 @@
 from picture import BLOSSOM, BLUE, GOLD, GRASS, JADE, PAPER, PLUM, RED, SAND, STONE, WOOD, Tone
 
 from ..kit import animals, buildings, land, lights, plants, props, sky
-from ..kit.pen import WHITE, at, blob, clipped, curve, flat, inked, poly, puff, ring, rod, smooth, stroke
+from ..kit.pen import (
+    WHITE,
+    at,
+    blob,
+    clipped,
+    curve,
+    flat,
+    inked,
+    oval,
+    puff,
+    ring,
+    rod,
+    smooth,
+    spread,
+    stroke,
+)
 from ..kit.scene import Scene
 
 SEDGE = Tone("#b3c48a", "#8aa670", "#64845f")
 MERE = Tone("#b5d8c8", "#6fa8a0", "#568f92")
+PADDY = Tone("#d9f0dc", "#a8d8c4", "#93ccc0")
 DUNE = Tone("#fbe2a4", "#eebf78", "#cf9058")
 
 
@@ -21,7 +37,7 @@ def _kite():
 
 
 def flower_field(scene, x, y, rx, colour):
-    scene.paint(flat(blob(scene.rng, x, y, rx, rx * 0.28), colour, 0.35))
+    scene.paint(flat(blob(scene.rng, x, y, rx, rx * 0.3), GRASS.shade, 0.45))
     spots = [
         spot
         for k in (0.25, 0.55, 0.85)
@@ -39,13 +55,13 @@ def meadow():
     land.roads(
         scene,
         ((-60, 530, 30), (100, 430, 26), (300, 350, 24), (520, 326, 22), (720, 300, 18), (890, 250, 14)),
-        ((300, 350, 20), (300, 260, 18), (190, 176, 14), (150, 126, 10), (190, 88, 5)),
+        ((300, 350, 20), (300, 260, 18), (190, 176, 14), (150, 130, 11), (136, 98, 6)),
     )
     flower_field(scene, 40, 260, 110, GOLD.light)
     flower_field(scene, 470, 430, 120, BLOSSOM.base)
     flower_field(scene, 400, 140, 70, PLUM.light)
     plants.meadow_dressing(scene, 110)
-    scene.row(plants.bamboo, ((200, 88), (260, 90), (320, 92)), 24, 0.45, 3)
+    scene.row(plants.bamboo, ((120, 86), (220, 92), (320, 92)), 22, 0.5, 3)
     scene.put(plants.bush, (790, 218), (-50, 200, 0.9), (330, 104, 0.6), (-130, 340), bloom=WHITE)
     scene.put(plants.tree, (740, 206, 1.55), (-90, 190, 1.1), (-20, 130, 0.6), (850, 170, 0.9))
     scene.put(buildings.house(70, buildings.THATCH), (566, 128, 0.62))
@@ -70,20 +86,25 @@ def meadow():
 
 
 def _paddy(scene, corners):
-    outline = poly(corners)
-    top, bottom = min(y for _, y in corners), max(y for _, y in corners)
-    left, right = min(x for x, _ in corners), max(x for x, _ in corners)
-    shoots = "".join(
-        f"M{x + y % 3 * 5} {y}l-3-6m3 6v-8m0 8l3-6"
-        for y in range(top, bottom + 9, 13)
-        for x in range(left, right, 18)
+    """A flooded field inside a bank of earth, planted in rows that follow its edges."""
+
+    def inside(across, down):
+        weights = ((1 - across) * (1 - down), across * (1 - down), across * down, (1 - across) * down)
+        return tuple(sum(w * corner[axis] for w, corner in zip(weights, corners)) for axis in (0, 1))
+
+    side = (0.06, 0.2, 0.5, 0.8, 0.94)
+    edge = [(t, 0) for t in side] + [(1, t) for t in side[1:-1]]
+    edge = [inside(*spot) for spot in edge + [(1 - across, 1 - down) for across, down in edge]]
+    outline = curve([(x, y + scene.rng.uniform(-2, 2)) for x, y in edge], closed=True)
+    land.water(scene, outline, PADDY, shore=GRASS.light, bank=WOOD.base)
+    seedling = flat(oval(0, 1, 6, 1.8), PADDY.light) + stroke(
+        "M0 0q-1-6-6-9M0 0v-12M0 0q1-6 6-9", plants.LEAF.shade, 1.7
     )
-    scene.paint(
-        stroke(outline, GRASS.shade, 11),
-        inked(outline, land.WATER.light, 2, SAND.shade),
-        clipped(outline, stroke(shoots, plants.LEAF.base, 1.5)),
-    )
-    scene.reserve(*((x, (top + bottom) / 2, (bottom - top) * 0.7) for x in range(left, right, 30)))
+    columns = (corners[1][0] - corners[0][0]) // 19
+    for down in spread(0.32, 0.86, 3):
+        spots = [inside(across, down) for across in spread(0.08, 0.92, columns)]
+        scene.lay(seedling, *((x, y, 0.65 + y / 700) for x, y in spots))
+    scene.reserve(*((*inside(across, 0.5), 50) for across in spread(0.1, 0.9, 7)))
 
 
 def road():
@@ -100,7 +121,7 @@ def road():
     ):
         _paddy(scene, corners)
     land.roads(
-        scene, ((110, 550, 74), (230, 410, 64), (380, 280, 56), (540, 186, 40), (670, 110, 22), (720, 62, 7))
+        scene, ((110, 550, 74), (230, 410, 64), (380, 280, 56), (540, 186, 40), (670, 110, 22), (712, 68, 7))
     )
     for shift in (-13, 13):
         scene.paint(
@@ -119,6 +140,8 @@ def road():
             )
         )
     plants.meadow_dressing(scene, 80)
+    props.fence(scene, ((430, 430), (480, 396), (540, 372)), 3)
+    scene.put(plants.bush, (150, 290, 0.9), (186, 298, 0.65), (540, 80, 0.5), bloom=GOLD.light)
     scene.put(plants.willow, (330, 150, 0.9), (450, 110, 0.65), (30, 380, 1.35), (790, 130, 0.75))
     scene.put(buildings.house(70, buildings.THATCH), (60, 86, 0.5), (126, 80, 0.45))
     scene.put(buildings.pavilion(buildings.THATCH, WOOD), (720, 256))
@@ -127,7 +150,7 @@ def road():
     scene.put(animals.horse(STONE), (560, 330, 0.9))
     scene.put(props.dummy() + at(18, -41, animals.crow(), 0.9), (100, 172, 0.8))
     scene.put(animals.crane(), (-40, 226, 0.8), (690, 372, -0.95))
-    scene.put(lights.stone_lantern(), (400, 420, 0.9))
+    scene.put(lights.stone_lantern(), (384, 410, 0.9))
     scene.frame(plants.bush, (-120, 500, 2.2), (-20, 516, 1.5), (420, 516, 1.5), bloom=GOLD.light)
     return scene.picture()
 
@@ -207,7 +230,7 @@ def dunes():
     scene.paint(land.dune(((-180, 226), (100, 214), (380, 226), (600, 206), (740, 196), (900, 250)), DUNE))
     land.roads(
         scene,
-        ((60, 540, 30), (190, 420, 26), (400, 336, 26), (600, 280, 20), (660, 214, 10)),
+        ((60, 540, 30), (190, 420, 26), (400, 336, 26), (600, 280, 20), (668, 216, 10)),
         tone=Tone(PAPER.base, DUNE.light, DUNE.base),
         verge=False,
     )
@@ -224,10 +247,11 @@ def dunes():
     scene.put(animals.camel(), (620, 432, 1.15))
     scene.put(props.jar(BLUE), (790, 410), (676, 412, 0.8))
     scene.put(
-        rod("".join(f"M{x} 0q-12-18 2-{30 - abs(x) * 0.4}" for x in range(-24, 25, 12)), PAPER.light, 3, 1.2),
-        (420, 450),
+        at(0, -9, props.wheel(17), turn=20) + flat("M-36 9q18-18 40-13t34 13z", DUNE.light), (410, 446)
     )
-    scene.put(land.rock, (840, 310, 1.3), (250, 226, 0.6), tone=land.CLAY)
+    scene.put(land.rock, (840, 310, 1.3), (250, 226, 0.6), (336, 462, 0.8), tone=land.CLAY)
+    scene.put(land.crag, (190, 222, 0.75), (150, 216, 0.5))
+    scene.put(plants.dead_tree, (500, 410, 0.7))
     scene.frame(land.rock, (-110, 510, 2.8), (-20, 524, 1.7), (830, 524, 2.6), tone=land.CLAY)
     return scene.picture()
 
@@ -239,12 +263,21 @@ def marsh():
     looks = {"tone": MERE, "shore": SEDGE.shade, "bank": WOOD.base}
     for pool in (
         (390, 116, 130, 24),
-        (-50, 330, 190, 84),
         (790, 290, 150, 62),
-        (430, 470, 280, 52),
         (-70, 112, 110, 18),
+        (150, 96, 56, 9),
     ):
         land.pond(scene, *pool, **looks)
+    mere = (
+        *((-200, 262), (-20, 250), (110, 286), (170, 336), (270, 338), (350, 362), (450, 340), (560, 346)),
+        *((600, 392), (720, 420), (760, 560), (300, 600), (-200, 560)),
+    )
+    land.water(scene, curve(mere, closed=True), **looks)
+    scene.reserve(*((x, 440, 104) for x in range(-160, 680, 50)), (-90, 320, 80), (30, 320, 80))
+    for x, y, rx in ((236, 428, 58), (540, 446, 44), (-60, 430, 70)):
+        islet = blob(scene.rng, x, y, rx, rx * 0.26, 0.14)
+        shallows = at(0, 4, inked(islet, WOOD.base, 6, MERE.light))
+        scene.paint(shallows, inked(islet, SEDGE.base, 1.5, WOOD.shade))
     land.roads(
         scene,
         (
@@ -262,11 +295,11 @@ def marsh():
     scene.lay(
         plants.lotus,
         *ring(scene.rng, 10, 350, 84, 30, 10, 0.4),
-        *ring(scene.rng, 430, 456, 150, 14, 10, 0.4),
+        *ring(scene.rng, 400, 426, 70, 30, 10, 0.4),
         (730, 290),
         (760, 312),
     )
-    scene.put(animals.frog(), (96, 348, 1.1), (350, 416, -1))
+    scene.put(animals.frog(), (272, 434, 1.1), (420, 326, -1))
     scene.put(
         buildings.pillars((-36, 0, 36), 26, WOOD) + at(0, -22, buildings.house(76, buildings.THATCH, SAND)),
         (790, 276),
@@ -274,16 +307,20 @@ def marsh():
     scene.put(jetty(100), (640, 296))
     scene.put(lights.lamp_post(), (650, 297, 0.85))
     scene.put(props.boat(), (-40, 312, 0.95))
+    scene.put(land.rock, (640, 462, 0.8), (110, 420, 0.7), tone=STONE, cap=SEDGE)
     scene.put(plants.dead_tree, (20, 150, 1.1), (500, 100, 0.7))
     scene.put(plants.willow, (-120, 236, 1.2), (830, 150), tone=SEDGE)
     scene.put(animals.crane(), (380, 120, 0.75), (420, 126, -0.65), (560, 450, 1.1))
     for shore in (
         ((250, 100), (380, 88), (520, 108)),
         ((-160, 256), (0, 244), (110, 284)),
-        ((130, 380), (60, 420), (-100, 424)),
+        ((-110, 428), (-60, 432), (-20, 428)),
         ((690, 350), (780, 362), (880, 350)),
-        ((170, 452), (220, 432), (280, 424)),
-        ((620, 430), (680, 446), (730, 470)),
+        ((196, 428), (226, 424)),
+        ((140, 314), (176, 332)),
+        ((520, 338), (570, 350)),
+        ((110, 92), (140, 88)),
+        ((630, 400), (690, 410), (740, 440)),
     ):
         for x, y in smooth(shore, steps=3):
             scene.put(

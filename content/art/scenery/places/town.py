@@ -3,7 +3,7 @@
 from picture import BLOSSOM, BLUE, GOLD, GRASS, JADE, ORANGE, PAPER, PINE, PLUM, RED, SAND, STONE, WOOD
 
 from ..kit import animals, buildings, land, lights, plants, props, sky
-from ..kit.pen import at, box, clipped, curve, flat, inked, oval, ring, rod, stroke
+from ..kit.pen import at, box, clipped, curve, flat, inked, oval, ring, rod, solid, stroke
 from ..kit.scene import Scene, band
 
 
@@ -71,8 +71,21 @@ def street_front(scene, foot):
         scene.hang(lights.garland((end, foot - 90), (eave, foot - 74), 24, 8), before=foot + 9)
 
 
+def _tally_board():
+    slips = "".join(
+        inked(box(x - 7, -92, 14, 24), PAPER.light, 1.1) + stroke(oval(x, -81, 3.6), RED.base, 1.6)
+        for x in (-36, -18, 0, 18, 36)
+    )
+    return (
+        buildings.pillars((-52, 52), 98, WOOD)
+        + solid(box(-49, -98, 98, 38), WOOD, 3)
+        + slips
+        + at(0, -98, buildings.roof(126, 13, buildings.THATCH, 0.75))
+    )
+
+
 def square():
-    """The sign-in board stands at (350, 252), the signpost at (280, 435) and the leader at (276, 296)."""
+    """The gift chest stands at (350, 252), the signpost at (280, 435) and the leader at (276, 296)."""
     scene = Scene("sg007", haze_from=120)
     street_front(scene, 150)
     scene.paint(
@@ -85,7 +98,8 @@ def square():
     scene.put(buildings.stall(RED, ORANGE), (84, 246, 1.1))
     scene.put(buildings.stall(BLUE, GRASS), (-30, 312, 1.15))
     scene.put(buildings.stall(GOLD, RED), (630, 240, 1.1))
-    scene.put(props.guardian(), (272, 176, 0.7), (436, 176, 0.7))
+    scene.put(props.guardian(), (262, 176, 0.7), (440, 176, 0.7))
+    scene.put(_tally_board(), (350, 246))
     scene.put(props.stores(), (150, 240, 0.8), (-110, 350))
     scene.put(props.cart(), (770, 256))
     scene.put(buildings.well(), (70, 420, 1.15))
@@ -129,7 +143,7 @@ def shrine():
     )
     scene.put(land.rock, (150, 282, 0.8), cap=GRASS)
     scene.put(lights.stone_lantern(), (236, 330), (310, 410), (620, 310), (456, 330))
-    scene.put(buildings.gateway(170, 74, PLUM), (590, 506))
+    scene.put(buildings.gateway(170, 74, PLUM), (590, 522, 1.1))
     scene.put(animals.deer(), (60, 380, -1))
     scene.frame(
         plants.bush, (-100, 500, 2.3), (30, 510, 1.8), (170, 516, 1.4), (850, 510, 2), bloom=BLOSSOM.base

@@ -7,6 +7,7 @@ from ..kit.pen import arch, at, flat, graded, halo, inked, mix, oval, solid, str
 from ..kit.scene import LEFT, RIGHT, TOP, Scene, band
 
 MOSS = Tone("#a9d08a", "#78ad6c", "#4f8a5e")
+DARK_CANE = Tone("#9ccf72", "#5fa35a", "#3a7f4c")
 AUTUMN = Tone("#ecd28a", "#d2ac62", "#b0824c")
 MOONLIGHT = "#9aa6dc"
 
@@ -30,24 +31,24 @@ def bamboo_grove():
     land.ground(scene, 62, MOSS)
     land.roads(
         scene,
-        ((150, 540, 36), (230, 400, 30), (330, 290, 34), (270, 180, 24), (244, 110, 16), (270, 56, 8)),
+        ((150, 540, 36), (230, 400, 30), (330, 290, 34), (270, 180, 24), (240, 116, 16), (250, 70, 8)),
         yards=((400, 290, 170, 66),),
     )
     land.pond(scene, 700, 400, 96, 34, shore=MOSS.shade, bank=STONE.shade)
     plants.meadow_dressing(scene, 80, MOSS, 4)
     scene.scatter(plants.fallen_leaf, 40, colours=(plants.CANE.light, SAND.light))
     for line, size in (
-        (((-160, 84), (0, 76), (170, 72)), 0.75),
-        (((390, 76), (600, 80), (880, 88)), 0.75),
-        (((-160, 160), (0, 150), (100, 130)), 0.95),
-        (((480, 130), (660, 160), (880, 170)), 0.95),
-        (((-160, 300), (-60, 270), (30, 230)), 1.15),
-        (((740, 250), (810, 290), (880, 300)), 1.15),
+        (((-160, 84), (0, 76), (200, 72)), 0.75),
+        (((380, 76), (600, 80), (880, 88)), 0.75),
+        (((-160, 150), (0, 140), (150, 118)), 0.95),
+        (((440, 116), (660, 150), (880, 160)), 0.95),
+        (((-160, 280), (-40, 256), (100, 206)), 1.15),
+        (((560, 178), (700, 208), (790, 270), (880, 300)), 1.15),
     ):
-        scene.row(plants.bamboo, line, 76 * size, size)
-    scene.put(animals.panda(), (650, 232, 1.1), (696, 244, 0.6))
+        scene.row(plants.bamboo, line, 46 * size, size, tone=plants.CANE if size < 1 else DARK_CANE)
+    scene.put(animals.panda(), (622, 262, 1.1), (668, 274, 0.6))
     scene.put(lights.stone_lantern(), (400, 150, 0.8), (84, 340))
-    scene.put(land.rock, (580, 190, 0.9), (790, 390, 1.2), (20, 370), cap=MOSS)
+    scene.put(land.rock, (560, 204, 0.9), (790, 390, 1.2), (20, 370), cap=MOSS)
     scene.put(
         inked("M-5 0Q-4-12 0-20Q4-12 5 0z", SAND.shade, 1.4) + stroke("M-4-4l7-5-4-4", WOOD.shade, 1),
         (130, 220),
@@ -58,7 +59,8 @@ def bamboo_grove():
     scene.lay(plants.lotus, (680, 404), (724, 396))
     scene.put(plants.fern, (604, 420, 0.8), (60, 250, 0.7), (450, 130, 0.5))
     scene.frame(plants.bamboo, (-100, 540, 2), (850, 540, 2), height=250)
-    scene.frame(plants.fern, (-20, 520, 2), (400, 530, 1.4), (740, 524, 1.8))
+    scene.frame(plants.bamboo, (-14, 530, 1.4), (744, 540, 1.4))
+    scene.frame(plants.fern, (-20, 520, 2), (400, 504, 1.4), (470, 510, 1.1), (740, 524, 1.8))
     scene.shine(sky.sunbeams((90, 44), (200, 20), (330, 56)))
     return scene.picture()
 
@@ -69,7 +71,7 @@ def maples():
     land.countryside(scene, 58, AUTUMN, 84, ORANGE.base, "#f5c99a", "#b98a8a")
     land.roads(
         scene,
-        ((-170, 400, 28), (40, 350, 28), (220, 310, 32), (400, 240, 32), (452, 140, 20), (440, 64, 7)),
+        ((-170, 400, 28), (40, 350, 28), (220, 310, 32), (400, 240, 32), (452, 140, 20), (436, 72, 7)),
         ((400, 280, 26), (520, 340, 20), (620, 358, 14)),
         yards=((360, 290, 120, 52),),
         tone=Tone(PAPER.base, SAND.light, SAND.shade),
