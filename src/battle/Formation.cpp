@@ -52,7 +52,7 @@ int targetByStat(const Fighters& fighters, Tactic tactic) {
 }
 
 /// A fighter at the back takes half the damage, so it is the easier prey only with less than half the HP.
-int targetByHp(const Fighters& fighters) {
+int getMinHpRole(const Fighters& fighters) {
     const auto hpOf = [](const Quarry& fighter) { return fighter.hp; };
     const int front = bestOfColumn(fighters, true, hpCeiling, false, hpOf);
     const int back = bestOfColumn(fighters, false, hpCeiling, false, hpOf);
@@ -81,6 +81,9 @@ int getAttackPowerByPos(int slot, int targetSlot) {
 }
 
 int getAttackAreaPower(int kind, int skillType, int slot, int targetSlot) {
+    if (targetSlot < 0 || targetSlot >= sideSlots)
+        return 10 * getAttackAreaPower(kind, skillType, slot, 0) +
+               getAttackAreaPower(kind, skillType, slot, frontSlots);
     const int category = ZvFunc::getRoleKind(kind);
     if ((category == Category::marksman && skillType == SkillType::far) ||
         (category == Category::caster && skillType == SkillType::ce))
@@ -92,7 +95,7 @@ int getAttackAreaPower(int kind, int skillType, int slot, int targetSlot) {
 
 int getTargetByTactics(int tactic, const Fighters& fighters) {
     const bool byStat = tactic >= 1 && tactic <= std::ssize(statTactics);
-    const int target = byStat ? targetByStat(fighters, statTactics[tactic - 1]) : targetByHp(fighters);
+    const int target = byStat ? targetByStat(fighters, statTactics[tactic - 1]) : getMinHpRole(fighters);
     if (target != noSlot)
         return target;
     const auto standing = std::ranges::find_if(fighters, [](const Quarry& each) { return each.hp > 0; });

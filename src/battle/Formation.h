@@ -43,6 +43,7 @@ int getAttackDistance(int slot, int targetSlot);
 int getAttackPowerByDistance(int distance);
 int getAttackPowerByPos(int slot, int targetSlot);
 /// The same for a role of this kind with a skill of this type, since some shots and spells carry further.
+/// Without a target, the tens are the divisor against the front column and the units that against the back.
 int getAttackAreaPower(int kind, int skillType, int slot, int targetSlot);
 
 /// A fighter as an enemy sizes it up. An empty slot has no HP.

@@ -32,6 +32,7 @@ TEST(Tactics, DistanceDividesTheDamage) {
                               getAttackAreaPower(kind, type, 3, 0), getAttackAreaPower(kind, type, 4, 4)}),
                   divisors)
             << "kind " << kind << ", type " << type;
+    EXPECT_EQ(getAttackAreaPower(1, SkillType::close, 0, noSlot), 12) << "both columns at once";
 }
 
 TEST(Tactics, EachTacticFindsItsTarget) {
