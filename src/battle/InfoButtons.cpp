@@ -20,9 +20,15 @@ int tagOf(const Combatant& combatant) {
 }
 
 void write(const MenuItem& button, Line line, const std::string& text) {
-    const float room = button.width() - 8;
-    setTextToFit(*button.childByTag<Label>(button.tag() + line), text, line == name ? nameSize : detailSize,
-                 {line == speed || line == luck ? room / 2 + 4 : room, 0});
+    Label& label = *button.childByTag<Label>(button.tag() + line);
+    const float width = button.width() - 8;
+    if (line == name)
+        return setTextToFit(label, text, nameSize, {width, 0});
+    // The other lines are as small as can be read, and may lose no digit or star. So a long one is narrowed.
+    const float room = line == speed || line == luck ? width / 2 - 2 : width;
+    label.setFontSize(detailSize);
+    label.setText(text);
+    label.setScale({room / std::max(label.width(), room), 1});
 }
 
 void describe(MenuItem& button, const RoleV2& unit) {

@@ -166,6 +166,8 @@ TEST_F(TeamBattle, AnArmysEntriesArePlacedOrSkipped) {
         std::vector<int> levels;
         for (const Combatant& each : battle()->enemies())
             levels.push_back(each.unit ? each.unit->level() : 0);
+        for (const RoleV2* unit : battle()->enemies().units())
+            EXPECT_TRUE(sees(unit->getLvKindName())) << "the stars of a high level stay on its button";
         checkLayout("team-entries-" + std::to_string(levels[0]));
         flee();
         return levels;
