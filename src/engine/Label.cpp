@@ -60,12 +60,12 @@ Rect Label::textBox() const {
 }
 
 void Label::draw(const Canvas& canvas) const {
-    constexpr float edge = 1.5f;
+    constexpr float edgePerFontSize = 0.075f;
     constexpr Point around[] = {{1, 0},  {0.7, 0.7},   {0, 1},  {-0.7, 0.7},
                                 {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}};
     if (m_outline)
         for (const Point direction : around)
-            drawLines(canvas, direction * edge, *m_outline);
+            drawLines(canvas, direction * (m_fontSize * edgePerFontSize), *m_outline);
     drawLines(canvas, {}, m_color);
 }
 
