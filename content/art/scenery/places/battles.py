@@ -53,7 +53,7 @@ def bamboo():
         plants.bamboo, ((-160, 232), (100, 196), (360, 178), (620, 196), (880, 232)), 76, 1.1, 6, height=190
     )
     scene.put(lights.stone_lantern(), (130, 216, 0.9), (590, 216, 0.9))
-    scene.put(animals.panda(), (690, 228, 0.8))
+    scene.put(animals.panda(), (560, 436, 0.9))  # where no speech balloon points at it
     _foreground(scene, plants.fern, 1.9)
     scene.shine(sky.sunbeams((40, 50), (180, 24), (320, 56)))
     return scene.picture()
