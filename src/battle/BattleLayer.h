@@ -162,6 +162,8 @@ protected:
 
     // Damage.cpp and Report.cpp
 
+    /// Of a side's army. There is none to anything but the six elements.
+    int closenessTo(Side side, int element) const;
     /// Regeneration, of m_pPlayer and m_pEnemy.
     void autoBackHp();
     void endBattle(Result result);
@@ -184,8 +186,8 @@ protected:
     bool m_bPlayerFirst = true;
     bool m_bSecondStrike = false; ///< a duel's turn has two, one for each side
 
-    // For the report: the role table's rows of the enemies won over, and the money promised to them.
-    std::vector<int> m_aSurrendList;
+    // For the report: the role table's rows of the enemies won over, joined by "_", and their promised money.
+    std::string m_strSurrendList;
     int m_nSurrendMoney = 0;
 
 private:
@@ -205,6 +207,7 @@ private:
     // Messages.cpp
     int popUpDepth() const { return 10 + m_style.lift; }
     void showBattleInfo();
+    void askToFlee();
     void showBlood(const Combatant& victim, int damage);
     void showExpPlus(const Combatant& fighter, int experience);
     void showBoji(const Combatant& over, Text word, Color color);
@@ -216,7 +219,8 @@ private:
     void unitReported(int tag);
     void startAttack();
     void halfADEnd();
-    void showEff(const Combatant& on, int effectNo);
+    void setEff(const Combatant& on, int effectNo);
+    void showEff(Side side);
     void showEffEnd(int tag);
 
     // Damage.cpp

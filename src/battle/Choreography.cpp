@@ -136,19 +136,25 @@ void BattleLayer::startAttack() {
 void BattleLayer::halfADEnd() {
     const ZvSkill& skill = striker().skill();
     m_barrier.setActionStartInSameTime(2 + showsOnStriker(skill) + showsOnStruck(skill));
-    for (const Combatant* each : {m_pPlayer, m_pEnemy})
-        if (each == &striker() ? showsOnStriker(skill) : showsOnStruck(skill))
-            showEff(*each, skill.m_nEffectNo);
+    for (const Combatant* each : {m_pPlayer, m_pEnemy}) {
+        if (each == &striker() ? showsOnStriker(skill) : showsOnStruck(skill)) {
+            setEff(*each, skill.m_nEffectNo);
+            showEff(each->side);
+        }
+    }
     struck().unit->addCombiAction(CombiKind::hit);
     startQueue(struck(), Cue::hit);
     moveBackToBattlePos();
 }
 
-void BattleLayer::showEff(const Combatant& on, int effectNo) {
+void BattleLayer::setEff(const Combatant& on, int effectNo) {
     ZvEffect& effect = *m_pEffect[static_cast<int>(on.side)];
     placeEffect(effect, effectNo, on.box());
     effect.setKind(effectNo);
-    effect.ShowEff();
+}
+
+void BattleLayer::showEff(Side side) {
+    m_pEffect[static_cast<int>(side)]->ShowEff();
 }
 
 void BattleLayer::showEffEnd(int tag) {

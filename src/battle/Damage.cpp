@@ -31,16 +31,20 @@ void BattleLayer::setFriendShip() {
     }
 }
 
+int BattleLayer::closenessTo(Side side, int element) const {
+    const Closeness& closeness = side == Side::player ? m_aFriendShipPlayer : m_aFriendShipEnemy;
+    return element >= 1 && element <= ZvFunc::elementCount ? closeness[element - 1] : 0;
+}
+
 StrikeParty BattleLayer::partyOf(const Combatant& combatant, Stat stat, int element) const {
     const RoleV2& unit = *combatant.unit;
-    const Closeness& closeness = combatant.side == Side::player ? m_aFriendShipPlayer : m_aFriendShipEnemy;
     return {.power = unit.getBattlePower(stat),
             .luck = unit.getBattlePower(Stat::luck),
             .level = unit.level(),
             .kind = unit.kind(),
             .oldId = unit.oldId(),
             .hp = unit.m_nCurHp,
-            .closeness = element >= 1 && element <= ZvFunc::elementCount ? closeness[element - 1] : 0,
+            .closeness = closenessTo(combatant.side, element),
             .capTier = unit.m_nCapTier,
             .clipCount = unit.m_nClipCount};
 }

@@ -75,7 +75,7 @@ void ZvPkOne::initChangeRole() {
                                         .firstTag = firstSlotTag,
                                         .cancelTag = cancelTag,
                                         .depth = 7,
-                                        .onChoice = guard(&ZvPkOne::changePlayer),
+                                        .onChoice = guard(&ZvPkOne::btnChangeRoleListCallback),
                                         .onCancel = guard([this] { cancelPanel(*m_pChangePanel); })});
 }
 
@@ -96,9 +96,13 @@ void ZvPkOne::setChangeRoleList() {
     }
 }
 
-void ZvPkOne::changePlayer(int slot) {
+void ZvPkOne::btnChangeRoleListCallback(int slot) {
     m_nNextPlayerIdx = slot;
     closePanel(*m_pChangePanel);
+    changePlayer();
+}
+
+void ZvPkOne::changePlayer() {
     if (isStillAtStart())
         sayGoodBye();
     else
@@ -112,13 +116,27 @@ void ZvPkOne::sayGoodBye() {
 
 /// The newcomer takes the place of its side's unit, and greets.
 void ZvPkOne::bringIn(Combatant& newcomer) {
-    takePlace(facingOff(newcomer.side));
+    roleGetOut(facingOff(newcomer.side));
     (newcomer.side == Side::player ? m_pPlayer : m_pEnemy) = &newcomer;
     m_nPlayerIdx = m_pPlayer->slot;
     newcomer.initSkillArray();
     newcomer.m_nSkillPage = Combatant::lastPage;
-    newcomer.unit->setVisible(true);
     updateProfile();
+    roleGetIn(newcomer);
+    sayHello(newcomer);
+}
+
+/// Out of sight, the unit waits where it would enter.
+void ZvPkOne::roleGetOut(Combatant& combatant) {
+    combatant.unit->setVisible(false);
+    combatant.unit->setPosition(pointOf(combatant.side, Spot::start));
+}
+
+void ZvPkOne::roleGetIn(Combatant& combatant) {
+    combatant.unit->setVisible(true);
+}
+
+void ZvPkOne::sayHello(const Combatant& newcomer) {
     talk(BattleState::newcomerGreeting, newcomer, newcomer.openingLine);
 }
 

@@ -82,7 +82,7 @@ void ZvPkOne::doSurrend(PersuasionOption option, int money) {
     ++m_nSurrendTries;
     m_nSurrendResult = chkSurrender(option);
     if (m_nSurrendResult == PersuasionResult::wonOver) {
-        m_aSurrendList.push_back(m_pEnemy->unit->roleId());
+        addToSurrendList(m_pEnemy->unit->roleId());
         m_nSurrendMoney += money;
         ++m_pPlayer->m_nActionCount;
     }
@@ -90,6 +90,10 @@ void ZvPkOne::doSurrend(PersuasionOption option, int money) {
     closePanel(*m_pSurrendPanel);
     setProfileVisible(true);
     talk(BattleState::persuasion, *m_pPlayer, m_strPlayerTalk);
+}
+
+void ZvPkOne::addToSurrendList(int roleRow) {
+    m_strSurrendList += (m_strSurrendList.empty() ? "" : "_") + std::to_string(roleRow);
 }
 
 PersuasionResult ZvPkOne::chkSurrender(PersuasionOption option) {

@@ -3,12 +3,14 @@
 #include "battle/ZvPkAll.h"
 
 void ZvPkAll::setEnemyAttackSkill() {
-    for (Combatant& enemy : m_aEnemies) {
-        if (enemy.isAlive()) {
-            enemy.chooseSkill(WhenUnusable::tryNextInOrder);
-            enemy.m_nTarget = targetByTactics();
-        }
-    }
+    for (Combatant& enemy : m_aEnemies)
+        if (enemy.isAlive())
+            setOneEnemyAttackSkill(enemy);
+}
+
+void ZvPkAll::setOneEnemyAttackSkill(Combatant& enemy) {
+    enemy.chooseSkill(WhenUnusable::tryNextInOrder);
+    enemy.m_nTarget = targetByTactics();
 }
 
 int ZvPkAll::targetByTactics() const {
@@ -52,9 +54,15 @@ void ZvPkAll::preHalfAttack() {
 
     m_pPlayer = m_bPlayerFirst ? &actor : &target;
     m_pEnemy = m_bPlayerFirst ? &target : &actor;
-    markUnit(*m_pActorMark, actor);
-    markUnit(*m_pTargetMark, target);
+    setPointFrameInBattle(true);
     startHalfAttack();
+}
+
+void ZvPkAll::setPointFrameInBattle(bool show) {
+    markUnit(*m_pActorMark, striker());
+    markUnit(*m_pTargetMark, struck());
+    m_pActorMark->setVisible(show);
+    m_pTargetMark->setVisible(show);
 }
 
 DamageScale ZvPkAll::damageScale() const {
@@ -88,8 +96,7 @@ void ZvPkAll::continueFight() {
 }
 
 void ZvPkAll::endTurn() {
-    m_pActorMark->setVisible(false);
-    m_pTargetMark->setVisible(false);
+    setPointFrameInBattle(false);
     clearDeadRole();
     // The last two to meet regenerate here, and again with the turn box.
     autoBackHp();

@@ -113,7 +113,10 @@ void ZvPkAll::initParts() {
     initOrderInfo();
     createFuncMenu();
     createTargetMenu();
+    initMsg();
+}
 
+void ZvPkAll::initMsg() {
     const std::string& ourName = shZvEvn.getStringForKey(EnvKey::armyName);
     m_strPlayerTalk = m_pPlayer->openingLine;
     if (m_nOnline == Opponent::army) {

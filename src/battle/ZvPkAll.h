@@ -24,6 +24,7 @@ private:
     Combatant* placeShortEntry(const std::vector<std::string>& items, int slot);
     void takePlace(Combatant& combatant) override;
     void initParts() override;
+    void initMsg();
     void beginTalk() override;
     void showProfileBtns(bool show);
     void buttonCallbackInfo(const Combatant& combatant);
@@ -45,11 +46,14 @@ private:
 
     // TeamTurn.cpp
     void setEnemyAttackSkill();
+    void setOneEnemyAttackSkill(Combatant& enemy);
     int targetByTactics() const;
     void startFight();
     void setFightOrder();
     Combatant& combatantOf(const AttackSpeed& entry);
     void preHalfAttack();
+    /// Marks the striker and its target, or nobody.
+    void setPointFrameInBattle(bool show);
     DamageScale damageScale() const override;
     void practise(RoleV2& unit, Practice practice) override;
     void bloodShowEnd() override;

@@ -50,11 +50,6 @@ void ZvPkOne::readMember(Combatant& enemy, const BossMember& member) {
     enemy.unit->plusMingSheng(shownValue(member.m_nMemberFameShown, member.m_nFameBase, 338));
 }
 
-void ZvPkOne::takePlace(Combatant& combatant) {
-    combatant.unit->setPosition(pointOf(combatant.side, Spot::start));
-    combatant.unit->setVisible(false);
-}
-
 void ZvPkOne::initParts() {
     initChangeRole();
     initSurrend();
@@ -63,7 +58,10 @@ void ZvPkOne::initParts() {
                 .topRight = {Text::inspectEnemy, guard([this] { showProperty(*m_pEnemy); })},
                 .onChange = guard(&ZvPkOne::toChangePlayer),
                 .onPersuade = guard(&ZvPkOne::toSurrend)});
+    initMsg();
+}
 
+void ZvPkOne::initMsg() {
     const auto ourName = ZvFunc::G_nFmMode == PlayMode::watch ? EnvKey::homeName : EnvKey::armyName;
     m_strTitle = ZvFunc::format(Text::battleTitle, shZvEvn.getStringForKey(ourName), m_boss.m_strBossName);
     m_strPlayerTalk = m_pPlayer->openingLine;
@@ -87,8 +85,8 @@ void ZvPkOne::gaming() {
 }
 
 void ZvPkOne::beginTalk() {
-    m_pEnemy->unit->setVisible(true);
-    m_pPlayer->unit->setVisible(true);
+    roleGetIn(*m_pEnemy);
+    roleGetIn(*m_pPlayer);
 }
 
 void ZvPkOne::beginChoice() {

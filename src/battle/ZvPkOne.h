@@ -27,8 +27,9 @@ private:
     // ZvPkOne.cpp
     void initUnits() override;
     void readMember(Combatant& enemy, const BossMember& member) override;
-    void takePlace(Combatant& combatant) override;
+    void takePlace(Combatant& combatant) override { roleGetOut(combatant); }
     void initParts() override;
+    void initMsg();
     void gaming() override;
     void beginTalk() override;
     void beginChoice() override;
@@ -65,6 +66,7 @@ private:
     void btnSurrendMenuCallback(int choice);
     std::optional<Text> whyUnaffordable(PersuasionCost cost) const;
     void doSurrend(PersuasionOption option, int money);
+    void addToSurrendList(int roleRow);
     PersuasionResult chkSurrender(PersuasionOption option);
     void setSurrenderMsg(PersuasionOption option, int money);
     void readTalk(int row);
@@ -76,9 +78,13 @@ private:
     void initChangeRole();
     void toChangePlayer();
     void setChangeRoleList();
-    void changePlayer(int slot);
+    void btnChangeRoleListCallback(int slot);
+    void changePlayer();
     void sayGoodBye();
     void bringIn(Combatant& newcomer);
+    static void roleGetOut(Combatant& combatant);
+    static void roleGetIn(Combatant& combatant);
+    void sayHello(const Combatant& newcomer);
     void moveToBattlePos();
     void changeRoleEnding(Side side);
     /// True until the first strike of the battle has brought the two to their battle points.

@@ -17,6 +17,7 @@ public:
 
     void setTextColor(Line line, Color color);
     void setContentText(Line line, const std::string& text);
+    void editText(Line line, const std::string& text) { setContentText(line, text); }
     /// Writes all six lines.
     void describe(const RoleV2& unit);
     Sprite* getSpriteBackGround() const { return m_pSpriteBackGround; }
