@@ -104,7 +104,7 @@ PersuasionResult ZvPkOne::chkSurrender(PersuasionOption option) {
                                     .tries = m_nSurrendTries,
                                     .roleCount = shZvEvn.getIntegerForKey(EnvKey::roleCount),
                                     .vip = m_nVipLevel > 0,
-                                    .closeness = ZvFunc::Fu_getCloseValue(enemy.kind()),
+                                    .closeness = closenessTo(Side::player, enemy.kind()),
                                     .fighterFame = fighter.fame(),
                                     .enemyFame = enemy.fame(),
                                     .fighterHp = fighter.m_nCurHp,
