@@ -278,6 +278,19 @@ TEST_F(Duel, AnOfferNeedsTheHpTheMpAndMoneyThatIsNotYetPromised) {
     EXPECT_EQ(fighter().m_nCurHp, 9);
 }
 
+TEST_F(Duel, AFighterWhoSpendsItsLastHpOnAnOfferWinsButSharesNothing) {
+    raiseArmy({});
+    engage(Place::meadow, "rascal");
+    fighter().m_nCurHp = 10;
+    press(Text::persuade);
+    press(fortune);
+    EXPECT_TRUE(fight());
+    EXPECT_EQ(reported(Report::recruits), "5");
+    EXPECT_EQ(reported(Report::victors), "");
+    EXPECT_EQ(G_aRoleData[0][RoleKey::wins], 0);
+    expectArmyKept();
+}
+
 TEST_F(Duel, AReportWhoseReplyIsLostIsSentAgainAndBookedOnce) {
     raiseArmy({}, true);
     engage(Place::meadow, "rascal");
