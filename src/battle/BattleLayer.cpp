@@ -14,7 +14,6 @@ constexpr float unfoldSeconds = 1.08f;
 constexpr int textAtOnce = 1; ///< for Slot::displaySpeed
 constexpr int meetingSound = 19;
 constexpr int propertyDepth = 11;
-constexpr int fleeDialogDepth = 99;
 
 } // namespace
 
@@ -106,13 +105,7 @@ void BattleLayer::exitBattle() {
     if (m_bDialogOpen || m_bPanelOpen || !m_bChoosing)
         return;
     m_bDialogOpen = true;
-    showDialog(*this, {.text = Text::askFlee,
-                       .color = m_style.dialogInk,
-                       .fontSize = 20,
-                       .margins = {10, 20, 5},
-                       .buttons = {{Text::ok, Answer::yes}, {Text::cancel, Answer::no}},
-                       .depth = fleeDialogDepth,
-                       .onAnswer = guard(&BattleLayer::popButtonCallback)});
+    askToFlee();
 }
 
 void BattleLayer::popButtonCallback(int answer) {

@@ -12,6 +12,9 @@ using UseKind = PopMsgLayer::UseKind;
 
 namespace {
 
+/// The least margin at the sides of a box, which keeps a long line off the frame.
+constexpr int frameClearance = 16;
+
 enum class Typing { never, unlessAtOnce, always };
 
 struct BoxStyle {
@@ -45,6 +48,12 @@ void queueBriefly(PopMsgLayer& popUp, const Wording& words, int waitSeconds) {
     popUp.addMsg(ZvMsg::Kind::close, 0, "");
 }
 
+/// Red is dim on the small box's dark lacquer, so it gets a sheet of paper inside the frame.
+void layPaperUnderRed(PopMsgLayer& box) {
+    if (box.getLabelContentText()->color() == Ink::red)
+        addSprite(*box.getSpriteBackGround(), {.picture = "popbacksheet.png", .anchor = Anchor::bottomLeft});
+}
+
 /// A box that is not typed stays until it is touched.
 std::shared_ptr<PopMsgLayer> makeBox(const BoxStyle& style, const Wording& words, int fontSize, bool asks) {
     auto box = make<PopMsgLayer>(style.picture);
@@ -55,8 +64,10 @@ std::shared_ptr<PopMsgLayer> makeBox(const BoxStyle& style, const Wording& words
     box->setTextAlignY(style.centred ? TextY::centre : TextY::top);
     box->setTextColor(style.ink);
     box->setShowSpeed(style.showSpeed);
-    box->setContentText("", style.fontSize.value_or(fontSize), style.margins.left, style.margins.top,
-                        style.margins.right);
+    box->setContentText("", style.fontSize.value_or(fontSize), std::max(style.margins.left, frameClearance),
+                        style.margins.top, std::max(style.margins.right, frameClearance));
+    if (style.picture == std::string_view(PopUpPicture::small))
+        layPaperUnderRed(*box);
     if (asks)
         box->addMsg(ZvMsg::Kind::asking, style.waitSeconds, words);
     else
@@ -133,6 +144,17 @@ void BattleLayer::showTurnInfo() {
     const BoxStyle style{.picture = PopUpPicture::small, .ink = m_style.dialogInk, .margins = {10, 20, 5}};
     const int turnsLeft = m_style.turnLimit + 1 - m_nTurn;
     addChild(makeBox(style, ZvFunc::format(Text::turnBox, m_nTurn, turnsLeft), 30, false), popUpDepth());
+}
+
+void BattleLayer::askToFlee() {
+    constexpr int overEverything = 99;
+    layPaperUnderRed(*showDialog(*this, {.text = Text::askFlee,
+                                         .color = m_style.dialogInk,
+                                         .fontSize = 20,
+                                         .margins = {10, 20, 5},
+                                         .buttons = {{Text::ok, Answer::yes}, {Text::cancel, Answer::no}},
+                                         .depth = overEverything,
+                                         .onAnswer = guard(&BattleLayer::popButtonCallback)}));
 }
 
 void BattleLayer::showHelp(Text help) {

@@ -47,9 +47,8 @@ RequestLine BattleLayer::reportLine(ReportKind kind) const {
     line.add(kind.againstArmy ? ZvFunc::getGString(TextSlot::targetArmyId) : m_boss.m_strBossKey,
              static_cast<int>(m_nResult), ZvFunc::getTotalExpFromKey(), ZvFunc::getMaxDiffExpFromKey(),
              Slot::languageCode, kind.againstArmy ? ZvFunc::getGString(TextSlot::fightRef) : "0");
-    line.add(m_strSurrendList, m_nTurn, m_nHeadCount,
-             static_cast<std::uint64_t>(ZvFunc::G_lnExpOneBattle), Slot::popTouchX, Slot::popTouchY,
-             m_nHomeScene, m_boss.m_strBossName);
+    line.add(m_strSurrendList, m_nTurn, m_nHeadCount, static_cast<std::uint64_t>(ZvFunc::G_lnExpOneBattle),
+             Slot::popTouchX, Slot::popTouchY, m_nHomeScene, m_boss.m_strBossName);
     line.add(StringUtil::join(gains, '#'), StringUtil::join(victorIds, '_'), kind.team ? "1" : "0");
     if (kind.againstArmy)
         line.add(Slot::teleportType);

@@ -17,6 +17,7 @@ LACQUER_PANELS = (
     ("mg114", 560, 340, 39, None),  # settings, quantities
     ("mg117", 600, 180, 0, None),  # writing a message
 )
+CORNER_SCALE = 0.62
 
 
 def lacquer(width, height, marks=""):
@@ -30,7 +31,7 @@ def lacquer(width, height, marks=""):
         + clipped(ground, marks)
         + line(ground, INK, 1.6)
         + line(ground, GOLD.shade, 0.8)
-        + brass_corners(width, height, 0.62)
+        + brass_corners(width, height, CORNER_SCALE)
     )
 
 
@@ -56,7 +57,7 @@ def panel(width, height, band, rule):
 
 
 def paper(width, height, landscape=True):
-    """A sheet with a narrow border of yellow silk. Battle texts run right up to its edge."""
+    """A sheet with a narrow border of yellow silk."""
     sheet = inset(width, height, 4.5, 3)
     wash = peaks(width, height, SAND.base, 0.22) + cloud(width - 70, height - 110, 0.8, SAND.shade, 0.2)
     return (
@@ -66,6 +67,16 @@ def paper(width, height, landscape=True):
         + (clipped(sheet, wash) if landscape else "")
         + line(sheet, GOLD.shade, 0.9)
         + fret_corners(width, height, 8, RED.base, 0.55, 0.9)
+    )
+
+
+def mounted_sheet(width, height):
+    """Lies over a lacquer panel of the same size, and leaves only its frame in sight."""
+    sheet = inset(width, height, 4.6, 2)
+    return (
+        graded(sheet, PAPER.light, PAPER.base)
+        + clipped(sheet, peaks(width, height, SAND.base, 0.22))
+        + brass_corners(width, height, CORNER_SCALE)
     )
 
 
@@ -136,6 +147,7 @@ def pictures():
     yield Picture("mg109.png", 40, 30, bar(40, 30, 0))
     yield Picture("mg115.png", 110, 220, lacquer(110, 220))
     yield frame("popback", 420, 220, lacquer(420, 220, painted(420, 220)))
+    yield frame("popbacksheet", 420, 220, mounted_sheet(420, 220))
     yield frame("popbackbig", 520, 300, paper(520, 300))
     yield frame("talkback", 280, 130, speech_bubble())
     yield frame("blood", 180, 50, "")  # only gives the floating numbers their room
