@@ -30,11 +30,13 @@ private:
     std::string m_swapped;
 };
 
-/// A server in memory, with two armies that have played a little. It takes lines in the clear.
+/// A server without its door, with two rich armies that have tried everything. It takes lines in the clear.
 class Playground {
 public:
     explicit Playground(const std::string& pack = FIVEBANNERS_PACK_DIR);
     std::string send(const std::string& path, std::string_view line);
+    /// Gives both armies their first password and session back.
+    void logInAgain();
 
     /// The paths and lines of that play.
     std::vector<std::pair<std::string, std::string>> requests;
@@ -44,8 +46,12 @@ private:
     ReplyLine play(const std::string& path, const std::string& line);
     void playAs(test::Client army);
 
+    static constexpr const char* databaseName = "server.db";
+
+    test::TempFolder m_folder;
     std::int64_t m_now = 1'800'000'000;
     server::Service m_service;
+    server::Database m_db{m_folder / databaseName}; ///< behind the server's back
 };
 
 } // namespace fuzz

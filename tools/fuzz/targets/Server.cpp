@@ -16,13 +16,12 @@ std::vector<std::string> examples() {
 }
 
 void run(std::string_view input) {
-    constexpr int inputsPerServer = 500;
+    constexpr int inputsPerServer = 2000;
     static std::optional<Playground> playground;
     static int inputs = 0;
     if (inputs++ % inputsPerServer == 0)
         playground.emplace();
 
-    const test::Client ann(0, "Ann");
     for (const std::string& request : StringUtil::split(input, '\n')) {
         const std::size_t tab = request.find('\t');
         const std::string path = request.substr(0, tab);
@@ -32,9 +31,7 @@ void run(std::string_view input) {
         expect(reply.hasCode(), "every request is answered with a code");
         // A new password or session would keep all later inputs from their handlers.
         if (reply.code() == ResultCode::success && (path == "settings" || path == "sync"))
-            inputs = ReplyLine(playground->send("tools", ann.line("tools"))).code() == ResultCode::relogin
-                         ? 0
-                         : inputs;
+            playground->logInAgain();
     }
 }
 
