@@ -82,7 +82,6 @@ void EquipmentTab::resetEquBtn(Place place) {
 
 void EquipmentTab::btnEquipCallback(Place place) {
     setEquMenuEnableZV(false);
-    m_panel.m_bPopShowing = true;
 
     const PlayerV2& unit = role();
     auto chooser = make<ZvMyEquList>(EquipmentSlot{.roleId = unit.roleId(),
@@ -116,6 +115,9 @@ void EquipmentTab::popButtonCallbackSetEqu(Place place, int report) {
 }
 
 void EquipmentTab::setEquMenuEnableZV(bool enabled) {
+    // The back key is the chooser's, which does not always close for it and must not be left behind.
+    m_panel.m_bKeyEnabled = enabled;
+    m_panel.m_bPopShowing = !enabled;
     m_panel.setMenuEnabled(enabled);
     ZvFunc::setMenuChildrenEnable(m_pEquMenu, enabled);
 }

@@ -246,7 +246,7 @@ TEST_F(Equipment, ALevelUpThatOutlivesTheChooserIsBooked) {
                 EndsWith("+" + std::to_string(item().bonus(Bonus::attack))));
 }
 
-TEST_F(Equipment, TheChooserWorksOnWithoutThePanelUnderIt) {
+TEST_F(Equipment, TheBackKeyDoesNotTakeThePanelFromUnderTheChooser) {
     arriveArmed();
     openGear();
     openChooser();
@@ -254,14 +254,13 @@ TEST_F(Equipment, TheChooserWorksOnWithoutThePanelUnderIt) {
     pressInChooser(ZvMyEquList::levelUpTag);
     back();
     back();
-    ASSERT_FALSE(isOpen(panel));
+    back();
+    ASSERT_TRUE(isOpen(panel));
     answer(Text::yes);
     pressInChooser(ZvMyEquList::saveTag);
     EXPECT_EQ(record()[RoleKey::weapon], sword);
     EXPECT_EQ(item()[EquKey::level], 2);
 
-    openCard(0);
-    turnTo(Tab::equipment);
     wire().replaceNext("equipment-sync", loginEnded);
     wire().holdNext("equipment-sync");
     openChooser();
