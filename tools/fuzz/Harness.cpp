@@ -135,7 +135,8 @@ void Playground::playAs(test::Client army) {
     play("report-army", army.reportLine({.opponent = target, .fightRef = fightRef}));
     ask("pick", target, 15, 0, 40);
     ask("write-message", target, "Hello");
-    const std::vector<std::string> event = StringUtil::split(ask("message", campLog, 1).text(2), itemSeparator);
+    const std::vector<std::string> event =
+        StringUtil::split(ask("message", campLog, 1).text(2), itemSeparator);
     if (event.size() > 11) {
         ask("read-message", StringUtil::toInt(event[11]));
         ask("teleport", revenge, event[1], event[10]);

@@ -65,10 +65,9 @@ void Monkey::checkWayOn() {
     constexpr int mostInputs = 3000;
     constexpr int framesBetweenInputs = 25;
     m_trail.note(Trail::event, "looking for a way on");
-    m_gremlin.setTemper(Gremlin::Temper::honest);
-    if (wire().isHolding())
-        wire().release();
     driver().foreground();
+    m_gremlin.setTemper(Gremlin::Temper::honest);
+    releaseReply();
 
     for (int inputs = 0; !hasEnded(); ++inputs) {
         const Sight sight = look();

@@ -250,16 +250,24 @@ void Monkey::leap(ZvMyHome& home) {
 
 void Monkey::pause() {
     constexpr int inputsBetweenPictures = 2000;
-    if (wire().isHolding() && m_dice.oneIn(4)) {
-        m_trail.note(Trail::event, "released");
-        wire().release();
-    }
-    tick(m_dice.among(std::array{0, 1, 1, 2, 3, 5, 8, 13, 21, 34}));
+    const int frames = m_dice.among(std::array{0, 1, 1, 2, 3, 5, 8, 13, 21, 34});
+    tick(frames);
+    // Only the end of a frame waits for the wire. At any other moment, what it holds is a matter of luck.
+    const bool isSettled = frames > 0 && !driver().director().isPaused() && !hasEnded();
+    if (isSettled && m_dice.oneIn(4))
+        releaseReply();
     if (m_dice.oneIn(inputsBetweenPictures))
         driver().picture();
     else if (m_dice.oneIn(10))
         driver().director().draw();
     takeEvents();
+}
+
+void Monkey::releaseReply() {
+    if (!wire().isHolding())
+        return;
+    m_trail.note(Trail::event, "released");
+    wire().release();
 }
 
 Point Monkey::anywhere() {

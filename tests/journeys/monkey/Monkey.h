@@ -48,6 +48,7 @@ private:
     void declineToQuit();
     void leap(ZvMyHome& home);
     void pause();
+    void releaseReply();
     engine::Point anywhere();
     void noteInput(const std::string& what) { m_trail.note(Trail::input, what); }
 
