@@ -1,8 +1,10 @@
 // How the equipment chooser looks: the chosen item and its values above, a page of the army's items below.
+#include "army/Layout.h"
 #include "army/ZvMyEquList.h"
 #include "core/Format.h"
 #include "model/Lists.h"
 
+using ItemCard::margin;
 using UseState = ZvEquIndex::UseState;
 
 namespace {
@@ -11,10 +13,11 @@ constexpr int labelSize = 22;
 constexpr int buttonSize = 18;
 constexpr int contentDepth = 3;
 constexpr int rowsDepth = 7;
-constexpr float margin = 5;
+constexpr float keyGap = 5;
+constexpr float statusHeight = 30;
 
 namespace CardTag {
-enum { name = 9901, level, state, picture = 9909 };
+enum { level = ItemCard::nameTag + 1, state };
 }
 
 struct Value {
@@ -24,12 +27,12 @@ struct Value {
 
 /// Two columns, the left one first.
 constexpr Value values[] = {
-    {Text::chooserLeftFirst, EquKey::level},
+    {Text::chooserLevel, EquKey::level},
     {Text::chooserAttack, EquKey::attack},
     {Text::chooserRangedAttack, EquKey::farAttack},
     {Text::chooserMagicAttack, EquKey::ceAttack},
     {Text::chooserSpeed, EquKey::speed},
-    {Text::chooserRightFirst, EquKey::exp},
+    {Text::chooserExperience, EquKey::exp},
     {Text::chooserDefence, EquKey::defence},
     {Text::chooserRangedDefence, EquKey::farDefence},
     {Text::chooserMagicDefence, EquKey::ceDefence},
@@ -44,16 +47,12 @@ void fillCard(MenuItem& card, const OwnedItem& item, float pictureScale) {
     addSpriteIfCached(card, {.picture = item.master.getEqPic(),
                              .at = card.size().at(Anchor::centre).truncated(),
                              .scale = pictureScale,
-                             .tag = CardTag::picture});
-    Label* name = addLabel(card, {.color = {255, 204, 51},
-                                  .anchor = Anchor::topLeft,
-                                  .at = {margin, card.height() - margin},
-                                  .tag = CardTag::name});
+                             .tag = ItemCard::pictureTag});
     Label* level = addLabel(
         card,
         {.anchor = Anchor::topRight, .at = {margin + width, card.height() - margin}, .tag = CardTag::level});
     setTextToFit(*level, item.levelText(), buttonSize - 1, {width / 2, 0});
-    setTextToFit(*name, item.master.getEqName(), buttonSize + 2, {width - level->width() - margin, 0});
+    ItemCard::addName(card, item.master.getEqName(), buttonSize + 2, width - level->width() - margin);
 }
 
 Wording stateText(UseState state, const OwnedItem& item) {
@@ -106,7 +105,7 @@ void ZvMyEquList::createBtn() {
     };
     const MenuItem* close =
         addTitleKey(Tag::closed, Text::cancel, rightTop(-10, -10), guard(&ZvMyEquList::zvExit));
-    addTitleKey(saveTag, Text::ok, close->position() - Point{close->width() + margin, 0},
+    addTitleKey(saveTag, Text::ok, leftOf(*close, keyGap),
                 guard(&ZvMyEquList::doSave));
 
     const auto addKey = [this](int tag, Text caption, Point at, TagHandler onPress) {
@@ -123,7 +122,7 @@ void ZvMyEquList::createBtn() {
     addKey(adviceTag, Text::equipmentAdvice, leftTop(12, -137), guard(&ZvMyEquList::getHttpMsg));
     const MenuItem* all =
         addKey(showAllTag, Text::showAll, leftBottom(12, 190), guard([this] { setFilter(false); }));
-    addKey(usableTag, Text::showUsable, all->position() + Point{all->width() + margin, 0},
+    addKey(usableTag, Text::showUsable, all->position() + Point{all->width() + keyGap, 0},
            guard([this] { setFilter(true); }));
 
     m_pChosenCard = addButton(*m_pMenu, {.pictures = buttonPictures("btntool"),
@@ -154,7 +153,7 @@ void ZvMyEquList::createEquList() {
 }
 
 void ZvMyEquList::showStatus(const Wording& status) {
-    m_pStatusLabel->show(status, {frame().size.width - 20, 30});
+    m_pStatusLabel->show(status, {frame().size.width - 20, statusHeight});
 }
 
 void ZvMyEquList::setShowingEqu() {

@@ -17,7 +17,7 @@ constexpr int chooserTag = 3333;
 constexpr int chooserDepth = 13;
 
 namespace ButtonTag {
-enum { name = 5001, level, picture = 9909 };
+enum { name = 5001, level };
 }
 
 struct SlotButton {
@@ -71,7 +71,7 @@ void EquipmentTab::resetEquBtn(Place place) {
                                .anchor = Anchor::bottom,
                                .at = {std::trunc(button.width() / 2) + 1, 3},
                                .scale = 0.6f,
-                               .tag = ButtonTag::picture});
+                               .tag = ItemCard::pictureTag});
     addLabel(button, {.text = item->levelText(),
                       .size = 11,
                       .color = {153, 153, 153},

@@ -3,10 +3,6 @@
 #include "model/Lists.h"
 #include "model/PlayerV2.h"
 
-Point gridOffset(const Node& button, int index, int columns, float gap) {
-    return {(index % columns) * (button.width() + gap), -(index / columns) * (button.height() + gap)};
-}
-
 PlayerV2& PropertyTab::roleInArmy() const {
     role().m_nArmyIndex = ZvFunc::getGAIndex(role().roleId());
     return role();
@@ -18,7 +14,7 @@ Point PropertyTab::halfTop(float dx, float dy) const {
 
 MenuItem* PropertyTab::addCard(Menu& menu, int index, ButtonDescription description) const {
     constexpr int columns = 2;
-    constexpr float gap = 4;
+    constexpr Size gap{4, 4};
     description.anchor = Anchor::topLeft;
     MenuItem* card = addButton(menu, description);
     card->setPosition(halfTop(25, -82) + gridOffset(*card, index, columns, gap));

@@ -3,11 +3,9 @@
 // so its tabs and its unit, alive until the reply, even if the player has closed it by then.
 #pragma once
 
+#include "army/Layout.h"
 #include "army/ZvPropertyV2.h"
 #include "ui/Pager.h"
-
-/// How far button `index` of a grid of equal buttons stands from the first, filling row by row.
-Point gridOffset(const Node& button, int index, int columns, float gap);
 
 class PropertyTab : public Node {
 public:

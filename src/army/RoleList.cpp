@@ -1,5 +1,6 @@
 #include "army/RoleList.h"
 
+#include "army/Layout.h"
 #include "army/RoleCard.h"
 #include "core/TextUtil.h"
 #include "model/PlayerV2.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int slotMenuDepth = 7;
 constexpr int propertyDepth = 12;
+constexpr float statusHeight = 34;
 
 /// The fields of the reply to a request for roles.
 enum Field { totalField = 2, rolesField };
@@ -65,9 +67,7 @@ void RoleList::addCards(int count, float top) {
     for (int i = 0; i < count; ++i) {
         RoleCard* card = m_pSlotMenu->addChild(make<RoleCard>(guard([this, i] { cardClicked(i); })));
         card->setTag(firstCardTag + i);
-        const int column = i % cardsPerRow;
-        const int row = i / cardsPerRow;
-        card->setPosition(leftTop(13 + column * (card->width() + 3), -top - row * (card->height() + 6)));
+        card->setPosition(leftTop(13, -top) + gridOffset(*card, i, cardsPerRow, {3, 6}));
         m_cards.push_back(card);
     }
 }
@@ -86,7 +86,7 @@ void RoleList::showAsUnit(int position, const ZvRoleData* record) {
 }
 
 void RoleList::showStatus(const Wording& words) {
-    setTextToFit(*m_pStatusLabel, words, titleSize, {m_statusEnd - m_pStatusLabel->position().x, 34});
+    setTextToFit(*m_pStatusLabel, words, titleSize, {m_statusEnd - m_pStatusLabel->position().x, statusHeight});
 }
 
 void RoleList::resume(const Wording& status) {
@@ -100,15 +100,7 @@ void RoleList::setMenuEnabled(bool enabled) {
     Panel::setMenuEnabled(enabled);
 }
 
-void RoleList::showNotice(Text text) {
-    openNotice(text, false, {});
-}
-
-void RoleList::ask(Text question, std::function<void()> onYes) {
-    openNotice(question, true, std::move(onYes));
-}
-
-void RoleList::openNotice(Text text, bool asks, std::function<void()> onYes) {
+void RoleList::showNotice(Text text, std::function<void()> onYes) {
     setMenuEnabled(false);
     Dialog dialog{.text = text,
                   .fontSize = 28,
@@ -119,7 +111,7 @@ void RoleList::openNotice(Text text, bool asks, std::function<void()> onYes) {
                       if (answer == Answer::yes)
                           onYes();
                   })};
-    if (asks) {
+    if (onYes) {
         dialog.buttons = {{Text::ok, Answer::yes}, {Text::cancel, Answer::no}};
         dialog.buttonBottom = 25;
     }

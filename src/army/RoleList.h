@@ -50,8 +50,8 @@ protected:
     void resume(const Wording& status = {});
     void setMenuEnabled(bool enabled) override;
 
-    void showNotice(Text text);
-    void ask(Text question, std::function<void()> onYes);
+    /// With a handler, the notice is a question.
+    void showNotice(Text text, std::function<void()> onYes = {});
 
     /// Hides the list behind the property panel of the role on that card, whose record is at `index` of its
     /// list.
@@ -80,8 +80,6 @@ protected:
     std::vector<RoleCard*> m_cards;
 
 private:
-    void openNotice(Text text, bool asks, std::function<void()> onYes);
-
     Label* m_pStatusLabel = nullptr;
     float m_statusEnd = 0;
 };

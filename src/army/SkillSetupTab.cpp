@@ -53,7 +53,7 @@ void SkillSetupTab::addSlot(int slot) {
     MenuItem* plate =
         addButton(*m_pSheFangMenu,
                   {.pictures = {"btn_shefang_p.png"}, .tag = firstSlotTag + slot, .anchor = Anchor::topLeft});
-    plate->setPosition(halfTop(indent, -91) + gridOffset(*plate, slot, 1, 3));
+    plate->setPosition(halfTop(indent, -91) + gridOffset(*plate, slot, 1, {0, 3}));
     const int captionTag = firstCaptionTag + slot * labelTagsPerSlot;
     addLabel(*plate, {.text = ZvFunc::format(Text::skillSetupSlot, slot + 1),
                       .size = fontSize,
@@ -67,7 +67,7 @@ void SkillSetupTab::addSlot(int slot) {
         return addButton(*m_pSheFangMenu, {.pictures = pictures,
                                            .tag = firstTag + slot,
                                            .anchor = Anchor::left,
-                                           .at = after.boundingBox().at(Anchor::right) + Point{gap, 0},
+                                           .at = rightOf(after, gap),
                                            .onPress = guard([this, slot, by] { step(slot, by); })});
     };
     const MenuItem* previous = addArrow(*plate, Buttons::previous, firstPreviousTag, -1);

@@ -85,7 +85,7 @@ void TeamList::btnToYobiClicked(int slot) {
         showNotice(Text::mainRoleStays);
         return;
     }
-    ask(m_toReserveQuestion, [this, slot] {
+    showNotice(m_toReserveQuestion, [this, slot] {
         m_nTempFighter[slot] = none;
         setListBtn1(slot);
     });

@@ -16,7 +16,7 @@ constexpr Size statusRoom{180, 34}; ///< left of the pager and above the cards
 constexpr int dialogDepth = 10;
 
 namespace CardTag {
-enum { name = 9901, comment, count, picture = 9909 };
+enum { comment = ItemCard::nameTag + 1, count };
 }
 namespace ListField {
 enum { total = 3, tools, count };
@@ -27,25 +27,22 @@ enum { message = 2, effect, amount, total, tools };
 
 void fillCard(MenuItem& card, const OwnedTool& tool) {
     constexpr int mostShown = 999;
-    constexpr float margin = 5;
+    constexpr float commentHeight = 48;
+    using ItemCard::margin;
     const Point middle = card.size().at(Anchor::centre).truncated();
     const float width = card.width() - 2 * margin;
 
     addSpriteIfCached(
         card,
-        {.picture = tool.getImage(), .at = middle + Point{-20, 10}, .scale = 0.65f, .tag = CardTag::picture});
-    Label* name = addLabel(card, {.color = {255, 204, 51},
-                                  .anchor = Anchor::topLeft,
-                                  .at = {margin, card.height() - margin},
-                                  .tag = CardTag::name});
-    setTextToFit(*name, tool.getName(), fontSize + 4, {width, 0});
+        {.picture = tool.getImage(), .at = middle + Point{-20, 10}, .scale = 0.65f, .tag = ItemCard::pictureTag});
+    ItemCard::addName(card, tool.getName(), fontSize + 4, width);
     Label* comment = addLabel(card, {.color = Ink::yellow,
                                      .anchor = Anchor::bottomLeft,
                                      .at = {margin, margin},
                                      .box = {width, 0},
                                      .alignX = AlignX::left,
                                      .tag = CardTag::comment});
-    setTextToFit(*comment, tool.getCommentS(), fontSize - 3, {0, 48});
+    setTextToFit(*comment, tool.getCommentS(), fontSize - 3, {0, commentHeight});
     addLabel(card, {.text = ZvFunc::format(Text::toolCount, std::clamp(tool.count, 0, mostShown)),
                     .size = fontSize - 3,
                     .color = {102, 204, 255},

@@ -1,5 +1,6 @@
 #include "army/ZvDeRoleList.h"
 
+#include "army/Layout.h"
 #include "core/ZvEnv.h"
 #include "model/Lists.h"
 
@@ -14,10 +15,6 @@ bool isTactic(int number) {
 
 int savedTactic() {
     return shZvEvn.getIntegerForKey(EnvKey::tactic);
-}
-
-Point rightOf(const Node& node, float gap) {
-    return node.boundingBox().at(Anchor::right) + Point{gap, 0};
 }
 
 } // namespace

@@ -78,16 +78,19 @@ void ZvMyEquList::showLvupMsg() {
         setMenuEnabled(true);
         return;
     }
-    Dialog dialog{.text = m_needs.message(item->data), .depth = depth, .onAnswer = guard([this](int answer) {
-                                                                           m_bPopOpen = false;
-                                                                           answer == Answer::yes
-                                                                               ? getHttpEquLvUp()
-                                                                               : setMenuEnabled(true);
-                                                                       })};
+    Dialog dialog{.text = m_needs.message(item->data), .depth = depth, .onAnswer = guard(&ZvMyEquList::popButtonCallback)};
     if (m_needs.areMetBy(item->data))
         dialog.buttons = {{Text::yes, Answer::yes}, {Text::no, Answer::no}};
     m_bPopOpen = true;
     showMessage(std::move(dialog));
+}
+
+void ZvMyEquList::popButtonCallback(int answer) {
+    m_bPopOpen = false;
+    if (answer == Answer::yes)
+        getHttpEquLvUp();
+    else
+        setMenuEnabled(true);
 }
 
 PopMsgLayer* ZvMyEquList::showMessage(Dialog dialog) {

@@ -54,6 +54,7 @@ private:
     void setSpecialBtnEnable();
     void getLvUpEquInfo();
     void showLvupMsg();
+    void popButtonCallback(int answer);
     PopMsgLayer* showMessage(Dialog dialog);
     void doSave();
     void zvExit();

@@ -111,7 +111,7 @@ void ZvPropertyV2::addHeading(Text heading, Color color, Point at) {
 
 void ZvPropertyV2::showPlayerWaza() {
     constexpr int columns = 4;
-    constexpr float gap = 2;
+    constexpr Size gap{2, 2};
     m_pWazaMenu = addMenu(*this, Depth::content);
     for (const Waza waza : allOf<Waza>) {
         const int number = static_cast<int>(waza);
@@ -129,10 +129,6 @@ void ZvPropertyV2::showPlayerWaza() {
 
 void ZvPropertyV2::createBtn() {
     const bool viewOnly = type == Type::viewOnly;
-    const auto leftOf = [](const MenuItem* button) {
-        return button->position() - Point{button->width() + 1, 0};
-    };
-
     m_pMenu = addMenu(*this, Depth::frame);
     const MenuItem* close =
         addButton(*m_pMenu, {.tag = Tag::closed,
@@ -147,13 +143,13 @@ void ZvPropertyV2::createBtn() {
         *m_pMenu,
         {.tag = Tag::done,
          .anchor = Anchor::bottomRight,
-         .at = leftOf(close),
+         .at = leftOf(*close, 1),
          .caption = {{inReserve ? Text::joinTeam : Text::leaveTeam, smallCaptionSize, {255, 255, 0}}},
          .onPress = guard(&Panel::closeZv),
          .visible = inReserve});
     addButton(*m_pMenu, {.tag = deleteTag,
                          .anchor = Anchor::bottomRight,
-                         .at = leftOf(action),
+                         .at = leftOf(*action, 1),
                          .caption = {{Text::dismissRole, smallCaptionSize, {153, 255, 255}}},
                          .onPress = guard(&ZvPropertyV2::buttonCallbackDelete),
                          .visible = inReserve && role().roleId() > keeperRoleId});
