@@ -15,6 +15,7 @@ constexpr int contentDepth = 3;
 constexpr int rowsDepth = 7;
 constexpr float keyGap = 5;
 constexpr float statusHeight = 30;
+constexpr PagerTags pagerTags{Tag::textPages.previous, Tag::textPages.next, 990};
 
 namespace CardTag {
 enum { level = ItemCard::nameTag + 1, state };
@@ -131,7 +132,7 @@ void ZvMyEquList::createBtn() {
                                          .onPress = takeOff});
     m_pager = addChild(make<Pager>(Pager::Description{.at = rightBottom(-12, 190),
                                                       .perPage = m_nRowsPerPage,
-                                                      .tags = Tag::textPages,
+                                                      .tags = pagerTags,
                                                       .blankWhenEmpty = true,
                                                       .onTurn = guard(&ZvMyEquList::setEquList)}),
                        contentDepth);

@@ -38,16 +38,17 @@ constexpr int smallCaptionSize = 16;
 struct TabButton {
     Tab tab;
     Text caption;
+    int captionTag;
     int column;
 };
 
 constexpr TabButton tabButtons[] = {
-    {Tab::intro, Text::about, 0},
-    {Tab::skills, Text::skillsTab, 0},
-    {Tab::equipment, Text::equipmentTab, 1},
-    {Tab::tools, Text::toolsTab, 2},
-    {Tab::talents, Text::talentsTab, 3},
-    {Tab::skillSetup, Text::skillSetupTab, 4},
+    {Tab::intro, Text::about, 110, 0},
+    {Tab::skills, Text::skillsTab, 111, 0},
+    {Tab::equipment, Text::equipmentTab, 112, 1},
+    {Tab::tools, Text::toolsTab, 111, 2},
+    {Tab::talents, Text::talentsTab, 111, 3},
+    {Tab::skillSetup, Text::skillSetupTab, 111, 4},
 };
 
 const std::string& wazaText(int waza, int column) {
@@ -156,11 +157,11 @@ void ZvPropertyV2::createBtn() {
 }
 
 void ZvPropertyV2::createTabBtn() {
-    for (const auto& [tab, caption, column] : tabButtons) {
+    for (const auto& [tab, caption, captionTag, column] : tabButtons) {
         MenuItem* button =
             addButton(*m_pMenu, {.pictures = buttonPictures("btn_4030"),
                                  .tag = tagOf(tab),
-                                 .caption = {{caption, smallCaptionSize}},
+                                 .caption = {{.text = caption, .size = smallCaptionSize, .tag = captionTag}},
                                  .onPress = guard([this, tab = tab] { setChangeBtnZV(tab); })});
         button->setPosition(centreTop(35 + column * (button->width() + 5), -25));
         m_pTabBtn[tab] = button;

@@ -17,7 +17,8 @@ Pager::Pager(Description description) : m_description(std::move(description)), m
     m_pLabelPage = addLabel(*this, {.size = m_description.fontSize,
                                     .color = m_description.color,
                                     .anchor = Anchor::right,
-                                    .at = m_pBtnNext->boundingBox().at(Anchor::left) - Point{gap, 0}});
+                                    .at = m_pBtnNext->boundingBox().at(Anchor::left) - Point{gap, 0},
+.tag = m_description.tags.label});
     m_pBtnPre =
         addButton(*m_pMenu, {.pictures = Buttons::previous,
                              .tag = m_description.tags.previous,

@@ -4,10 +4,11 @@
 
 #include "ui/Widgets.h"
 
-/// The tags of a pager's two buttons.
+/// The tags of a pager's two buttons, and of the page number.
 struct PagerTags {
     int previous;
     int next;
+    int label = noTag;
 };
 
 namespace Tag {
