@@ -76,6 +76,17 @@ def card(width, height, state, tone=TEAL_SILK, halo=None, brass=True):
     return silk + clipped(hem, weave) + line(outline, INK, 1.6) + edge + corners
 
 
+def gear_slot(width, height, state):
+    """Small grey words stand right in its upper corners, so it is dark there and has only a thin rim."""
+    outline = inset(width, height, 0.6, 3)
+    light = {State.NORMAL: 0.6, State.PRESSED: 1, State.DISABLED: 0}[state]
+    return (
+        graded(outline, BLACK_LACQUER.shade, TEAL_SILK.shade)
+        + glow(width / 2, height * 0.62, width * 0.45, height * 0.36, TEAL_SILK.light, light)
+        + line(outline, PEWTER.shade if state is State.DISABLED else GOLD.shade, 1)
+    )
+
+
 def stud(width, height, state, sign, tone=GREEN_LACQUER):
     """A round key that bears a sign, drawn about (0, 0)."""
     colour = {State.NORMAL: PAPER.light, State.PRESSED: GOLD.base, State.DISABLED: PEWTER.base}[state]
@@ -163,7 +174,7 @@ BUTTONS = (
     ("arrow_l", 38, 50, USUAL, partial(arrow, left=True)),
     ("rolelongbtn", 130, 150, USUAL, partial(card, halo=62, brass=False)),
     ("rolelongbtnb", 130, 150, ("",), partial(card, tone=PLUM_SILK, halo=62, brass=False)),
-    ("btntool", 134, 134, USUAL, partial(card, halo=60)),
+    ("btntool", 134, 134, USUAL, partial(card, halo=60, brass=False)),  # words fill its corners
     ("btnskill", 116, 110, USUAL, card),
     (
         "btn_empty9090",
@@ -172,7 +183,7 @@ BUTTONS = (
         USUAL,
         partial(card, tone=Tone(TEAL_SILK.base, TEAL_SILK.shade, BLACK_LACQUER.shade)),
     ),
-    ("btnequ", 60, 60, ("p", "b", ""), partial(card, halo=36, brass=False)),  # words fill its corners
+    ("btnequ", 60, 60, ("p", "b", ""), gear_slot),
     ("btn6458", 64, 58, ("",), partial(card, tone=WINE_SILK)),
 )
 
