@@ -1,7 +1,7 @@
 // The equipment tab and the chooser: putting items on, levelling them and taking them off.
 #include "army/EquipmentTab.h"
 #include "army/ZvMyEquList.h"
-#include "journeys/PropertyJourney.h"
+#include "journeys/ArmyJourney.h"
 
 namespace journey {
 namespace {
@@ -16,7 +16,7 @@ constexpr int ironSword = 101; ///< attack +6
 /// The number of the first item that a journey is given.
 constexpr int sword = 500;
 
-class Equipment : public PropertyJourney {
+class Equipment : public ArmyJourney {
 protected:
     void give(int eaid, int gear, int exp = 0, int level = 1) {
         changeStore("INSERT INTO equipment (army, id, gear, exp, level) VALUES (?, " +

@@ -4,7 +4,7 @@
 #include "army/SkillsTab.h"
 #include "army/ToolsTab.h"
 #include "core/ZvEnv.h"
-#include "journeys/PropertyJourney.h"
+#include "journeys/ArmyJourney.h"
 #include "model/PlayerV2.h"
 #include "ui/ZvInputNum.h"
 
@@ -17,7 +17,7 @@ using testing::Not;
 
 constexpr int firstTool = ToolsTab::firstCardTag;
 
-class Property : public PropertyJourney {
+class Property : public ArmyJourney {
 protected:
     /// Leaves the army with these tools alone, which the server lists by their number.
     void stockTools(const std::vector<int>& tools, int count = 1) {

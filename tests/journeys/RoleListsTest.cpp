@@ -3,7 +3,7 @@
 #include "army/ZvDeRoleList.h"
 #include "army/ZvYobiRoleList.h"
 #include "core/ZvEnv.h"
-#include "journeys/PropertyJourney.h"
+#include "journeys/ArmyJourney.h"
 #include "model/PlayerV2.h"
 #include "ui/Pager.h"
 
@@ -26,7 +26,7 @@ constexpr int sortByDate = ZvYobiRoleList::firstSortTag;
 constexpr int sortByLevel = sortByDate + 1;
 constexpr int nextTactic = ZvDeRoleList::nextTacticTag;
 
-class RoleLists : public PropertyJourney {
+class RoleLists : public ArmyJourney {
 protected:
     /// With four more in the team, whose identifiers are 3 to 6, in slot order.
     void arriveWithTeam(Team team, Launch how = {}) {

@@ -1,5 +1,4 @@
-// What the journeys through the property panel and the equipment chooser share: stocking the army on the
-// server, getting to a role's panel, and reading it.
+// What the journeys through the lists of roles, the property panel and the equipment chooser share: stocking the army on the server, getting to a role's panel, and reading it.
 #pragma once
 
 #include "army/AttributeRows.h"
@@ -12,7 +11,7 @@
 
 namespace journey {
 
-class PropertyJourney : public Journey {
+class ArmyJourney : public Journey {
 protected:
     using Tab = ZvPropertyV2::Tab;
 
