@@ -2,28 +2,34 @@
 
 #include "Target.h"
 
-#include "desktop/Painter.h"
+using journey::Captain;
 
-void timeOpenings(benchmark::State& state, const std::function<void()>& openAndClose) {
-    openAndClose();
-    for ([[maybe_unused]] auto round : state)
-        openAndClose();
+Step homePanel(void (ZvMyHome::*open)()) {
+    return [open](Captain& captain) { captain.inGame([&] { (captain.home().*open)(); }); };
 }
 
-void timeHomePanel(benchmark::State& state, journey::Captain& captain, void (ZvMyHome::*open)()) {
+void timeOpenings(benchmark::State& state, Captain& captain, const std::vector<Step>& way) {
     bench::showTarget(state, "under 50 ms");
-    ZvMyHome& home = captain.home();
-    engine::Director& director = captain.driver().director();
-    timeOpenings(state, [&] {
-        captain.inGame([&] { (home.*open)(); });
+    // By the clock on the wall, since some of the time is spent in waiting for the server.
+    const auto take = [&](const Step& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step(captain);
         captain.settle();
-        static_cast<desktop::Painter&>(director.platform().graphics).prepare(director.draw());
-        captain.back();
-    });
-    if (!home.isIdle())
-        state.SkipWithError("the panel did not close");
+        captain.driver().picture();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+
+    captain.driver().picture();
+    for (const Step& step : way)
+        state.counters["firstMs"] = 1000 * take(step);
+    for ([[maybe_unused]] auto round : state) {
+        // Painted too, so that the painter may drop the pictures that have gone out of sight.
+        take(&Captain::back);
+        state.SetIterationTime(take(way.back()));
+    }
 }
 
-void inRealMilliseconds(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+void asOpenings(benchmark::internal::Benchmark* benchmark) {
+    constexpr int openings = 30;
+    benchmark->Iterations(openings)->UseManualTime()->Unit(benchmark::kMillisecond);
 }

@@ -1,16 +1,20 @@
-// What the benchmarks of the screens share. A screen's first opening loads its pictures and does not count.
+// What the benchmarks of the screens share. An opening takes in the frames of the unfolding, any answer of the
+// stand-in server, and the painting of the first frame that shows the screen whole, for that is when its
+// pictures are decoded.
 #pragma once
 
 #include "journeys/fixture/Captain.h"
 
 #include <benchmark/benchmark.h>
 
-/// Times a round of opening and closing, from the second on.
-void timeOpenings(benchmark::State& state, const std::function<void()>& openAndClose);
+using Step = std::function<void(journey::Captain&)>;
 
-/// The same for a panel of the home. A round takes in the frames of the unfolding, the answer of the stand-in
-/// server, and making the filled panel's pictures and texts ready to be painted.
-void timeHomePanel(benchmark::State& state, journey::Captain& captain, void (ZvMyHome::*open)());
+/// The step that has the home open one of its panels.
+Step homePanel(void (ZvMyHome::*open)());
 
-/// By the clock on the wall, since some of the time is spent in waiting for the server.
-void inRealMilliseconds(benchmark::internal::Benchmark* benchmark);
+/// Takes the steps, and times the last one from its second time on; the back key must undo it. The first time
+/// is the counter "firstMs".
+void timeOpenings(benchmark::State& state, journey::Captain& captain, const std::vector<Step>& way);
+
+/// For the benchmarks that call timeOpenings().
+void asOpenings(benchmark::internal::Benchmark* benchmark);

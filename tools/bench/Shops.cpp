@@ -7,12 +7,12 @@ namespace {
 void openShop(benchmark::State& state, void (ZvMyHome::*open)()) {
     journey::Captain captain;
     captain.arrive();
-    timeHomePanel(state, captain, open);
+    timeOpenings(state, captain, {homePanel(open)});
 }
 
-BENCHMARK_CAPTURE(openShop, shrine, &ZvMyHome::showKamiShop)->Apply(inRealMilliseconds);
-BENCHMARK_CAPTURE(openShop, tools, &ZvMyHome::showToolShop)->Apply(inRealMilliseconds);
-BENCHMARK_CAPTURE(openShop, forge, &ZvMyHome::showEquShop)->Apply(inRealMilliseconds);
-BENCHMARK_CAPTURE(openShop, ores, &ZvMyHome::showOreShop)->Apply(inRealMilliseconds);
+BENCHMARK_CAPTURE(openShop, shrine, &ZvMyHome::showKamiShop)->Apply(asOpenings);
+BENCHMARK_CAPTURE(openShop, tools, &ZvMyHome::showToolShop)->Apply(asOpenings);
+BENCHMARK_CAPTURE(openShop, forge, &ZvMyHome::showEquShop)->Apply(asOpenings);
+BENCHMARK_CAPTURE(openShop, ores, &ZvMyHome::showOreShop)->Apply(asOpenings);
 
 } // namespace
