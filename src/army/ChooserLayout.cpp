@@ -106,8 +106,7 @@ void ZvMyEquList::createBtn() {
     };
     const MenuItem* close =
         addTitleKey(Tag::closed, Text::cancel, rightTop(-10, -10), guard(&ZvMyEquList::zvExit));
-    addTitleKey(saveTag, Text::ok, leftOf(*close, keyGap),
-                guard(&ZvMyEquList::doSave));
+    addTitleKey(saveTag, Text::ok, leftOf(*close, keyGap), guard(&ZvMyEquList::doSave));
 
     const auto addKey = [this](int tag, Text caption, Point at, TagHandler onPress) {
         return addButton(*m_pMenu, {.pictures = {"btn7630p.png", "btn7630.png", "btn7630d.png"},

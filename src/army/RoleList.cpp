@@ -86,7 +86,8 @@ void RoleList::showAsUnit(int position, const ZvRoleData* record) {
 }
 
 void RoleList::showStatus(const Wording& words) {
-    setTextToFit(*m_pStatusLabel, words, titleSize, {m_statusEnd - m_pStatusLabel->position().x, statusHeight});
+    setTextToFit(*m_pStatusLabel, words, titleSize,
+                 {m_statusEnd - m_pStatusLabel->position().x, statusHeight});
 }
 
 void RoleList::resume(const Wording& status) {

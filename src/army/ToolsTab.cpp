@@ -32,9 +32,10 @@ void fillCard(MenuItem& card, const OwnedTool& tool) {
     const Point middle = card.size().at(Anchor::centre).truncated();
     const float width = card.width() - 2 * margin;
 
-    addSpriteIfCached(
-        card,
-        {.picture = tool.getImage(), .at = middle + Point{-20, 10}, .scale = 0.65f, .tag = ItemCard::pictureTag});
+    addSpriteIfCached(card, {.picture = tool.getImage(),
+                             .at = middle + Point{-20, 10},
+                             .scale = 0.65f,
+                             .tag = ItemCard::pictureTag});
     ItemCard::addName(card, tool.getName(), fontSize + 4, width);
     Label* comment = addLabel(card, {.color = Ink::yellow,
                                      .anchor = Anchor::bottomLeft,

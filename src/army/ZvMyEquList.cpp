@@ -78,7 +78,9 @@ void ZvMyEquList::showLvupMsg() {
         setMenuEnabled(true);
         return;
     }
-    Dialog dialog{.text = m_needs.message(item->data), .depth = depth, .onAnswer = guard(&ZvMyEquList::popButtonCallback)};
+    Dialog dialog{.text = m_needs.message(item->data),
+                  .depth = depth,
+                  .onAnswer = guard(&ZvMyEquList::popButtonCallback)};
     if (m_needs.areMetBy(item->data))
         dialog.buttons = {{Text::yes, Answer::yes}, {Text::no, Answer::no}};
     m_bPopOpen = true;

@@ -18,7 +18,7 @@ Pager::Pager(Description description) : m_description(std::move(description)), m
                                     .color = m_description.color,
                                     .anchor = Anchor::right,
                                     .at = m_pBtnNext->boundingBox().at(Anchor::left) - Point{gap, 0},
-.tag = m_description.tags.label});
+                                    .tag = m_description.tags.label});
     m_pBtnPre =
         addButton(*m_pMenu, {.pictures = Buttons::previous,
                              .tag = m_description.tags.previous,

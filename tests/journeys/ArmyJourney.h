@@ -1,4 +1,5 @@
-// What the journeys through the lists of roles, the property panel and the equipment chooser share: stocking the army on the server, getting to a role's panel, and reading it.
+// What the journeys through the lists of roles, the property panel and the equipment chooser share: stocking
+// the army on the server, getting to a role's panel, and reading it.
 #pragma once
 
 #include "army/AttributeRows.h"

@@ -1,5 +1,5 @@
-// What the benchmarks of the screens share. An opening takes in the frames of the unfolding, any answer of the
-// stand-in server, and the painting of the first frame that shows the screen whole, for that is when its
+// What the benchmarks of the screens share. An opening takes in the frames of the unfolding, any answer of
+// the stand-in server, and the painting of the first frame that shows the screen whole, for that is when its
 // pictures are decoded.
 #pragma once
 
