@@ -22,9 +22,14 @@ void timeOpenings(benchmark::State& state, Captain& captain, const std::vector<S
     captain.driver().picture();
     for (const Step& step : way)
         state.counters["firstMs"] = 1000 * take(step);
+    const std::size_t nodesWhenOpen = captain.findAll().size();
     for ([[maybe_unused]] auto round : state) {
         // Painted too, so that the painter may drop the pictures that have gone out of sight.
         take(&Captain::back);
+        if (captain.findAll().size() == nodesWhenOpen) {
+            state.SkipWithError("the screen did not close");
+            break;
+        }
         state.SetIterationTime(take(way.back()));
     }
 }
