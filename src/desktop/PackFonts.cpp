@@ -80,8 +80,11 @@ public:
 
 private:
     void open() {
-        if (const auto path = m_files.pathOf(m_file))
-            m_font.reset(TTF_OpenFont(path->c_str(), pointsPerInch));
+        // From memory: given a file, FreeType goes back to it many times for every glyph.
+        if (const auto path = m_files.pathOf(m_file)) {
+            m_bytes = readFile(*path).value_or("");
+            m_font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(m_bytes.data(), static_cast<int>(m_bytes.size())), true, pointsPerInch));
+        }
         if (m_font)
             TTF_SetFontHinting(m_font.get(), TTF_HINTING_NONE);
         else
@@ -102,6 +105,7 @@ private:
     const PackFiles& m_files;
     std::string m_file;
     bool m_tried = false;
+    std::string m_bytes;
     Owned<TTF_Font, TTF_CloseFont> m_font;
     std::pair<int, int> m_size;
     std::unordered_map<char32_t, Metrics> m_metrics;
