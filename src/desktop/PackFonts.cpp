@@ -83,7 +83,8 @@ private:
         // From memory: given a file, FreeType goes back to it many times for every glyph.
         if (const auto path = m_files.pathOf(m_file)) {
             m_bytes = readFile(*path).value_or("");
-            m_font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(m_bytes.data(), static_cast<int>(m_bytes.size())), true, pointsPerInch));
+            m_font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(m_bytes.data(), static_cast<int>(m_bytes.size())),
+                                        true, pointsPerInch));
         }
         if (m_font)
             TTF_SetFontHinting(m_font.get(), TTF_HINTING_NONE);

@@ -23,6 +23,14 @@ const std::string whiteAndClear =
     "\x08\x06\x00\x00\x00\xF4\x22\x7F\x8A\x00\x00\x00\x0E\x49\x44\x41\x54\x78\x9C\x63\xF8\x0F\x04\x0C"
     "\x40\x00\x00\x19\xEF\x03\xFD\x6C\xC8\x94\x08\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"s;
 
+/// A 1x3 picture with a palette: red, blue, and a fully transparent white.
+const std::string redBlueAndClear =
+    "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x03"
+    "\x08\x03\x00\x00\x00\x65\x03\x95\xB0\x00\x00\x00\x09\x50\x4C\x54\x45\xFF\xFF\xFF\xFF\x00\x00\x00"
+    "\x00\xFF\xB7\x97\xED\x1C\x00\x00\x00\x01\x74\x52\x4E\x53\x00\x40\xE6\xD8\x66\x00\x00\x00\x0E\x49"
+    "\x44\x41\x54\x78\x9C\x63\x60\x64\x60\x62\x60\x00\x00\x00\x11\x00\x04\x50\x4F\x7F\x97\x00\x00\x00"
+    "\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"s;
+
 class Painting : public testing::Test {
 protected:
     /// One pixel a point, with the scene's y = 0 at the bottom.
@@ -124,6 +132,33 @@ TEST_F(Painting, RepaintingTheChangedAreasGivesTheWholeNewPicture) {
         list = next;
         ASSERT_TRUE(std::equal(screen.data(), screen.data() + 100 * 100, paint(list).data())) << frame;
     }
+}
+
+TEST_F(Painting, DecodesASheetOnlyAsFarAsItIsDrawn) {
+    const auto picture = Picture::fromPng(redBlueAndClear);
+    const auto row = [&](int y) {
+        return paint({{{{}, {99, 100}}, DrawPicture{picture, {0, y, 1, 1}}}}).at(98, 50);
+    };
+    EXPECT_EQ(row(0), opaque(red));
+    EXPECT_TRUE(picture->needsDecoding(2));
+    EXPECT_EQ(row(2), opaque(black));
+    EXPECT_EQ(row(1), opaque(blue));
+}
+
+TEST_F(Painting, OnlyASolidPictureOverTheWholeViewHidesWhatIsBehind) {
+    const test::TempFolder folder;
+    Image({0, 0, 1, 1}, opaque(red)).savePng(folder / "solid.png");
+    const std::string solid = readFile(folder / "solid.png").value();
+    const auto hides = [&](const std::string& png, Size size) {
+        DrawList list{{{{}, {5, 5}}, DrawFill{blue}},
+                      {{{}, size}, DrawPicture{painter.decodePng(png), {0, 0, 1, 1}}}};
+        dropHidden(list, view);
+        return list.size() == 1;
+    };
+    EXPECT_TRUE(hides(solid, {120, 100}));
+    EXPECT_FALSE(hides(solid, {120, 99}));
+    EXPECT_FALSE(hides(whiteAndClear, {120, 100}));
+    EXPECT_FALSE(hides(redBlueAndClear, {120, 100}));
 }
 
 TEST_F(Painting, ABrokenPictureIsRefusedOrDrawsNothing) {

@@ -9,6 +9,13 @@
 namespace bench {
 namespace {
 
+std::string spreadOf(std::vector<double> times) {
+    std::ranges::sort(times);
+    const auto within = [&](int percent) { return times[(times.size() - 1) * percent / 100]; };
+    return ZvFunc::format("median %.1f, slowest %.1f, 95 %% within %s", within(50), within(100),
+                          againstLimit(within(95), 1000.0 / engine::framesPerSecond));
+}
+
 class Watcher : public Veteran {
 public:
     explicit Watcher(engine::Size size)
@@ -25,27 +32,28 @@ public:
     void timeFrame(const std::function<void()>& step) {
         const engine::DrawList before = driver().director().draw();
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuAtStart = std::clock();
         step();
         show();
+        const double cpu = 1000.0 * (std::clock() - cpuAtStart) / CLOCKS_PER_SEC;
         const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-        if (driver().director().draw() != before)
-            m_milliseconds.push_back(taken.count());
+        if (driver().director().draw() != before) {
+            m_wallTimes.push_back(taken.count());
+            m_cpuTimes.push_back(cpu);
+        }
     }
 
     void report(benchmark::State& state) {
-        std::ranges::sort(m_milliseconds);
-        const auto within = [this](int percent) {
-            return m_milliseconds[(m_milliseconds.size() - 1) * percent / 100];
-        };
-        state.SetLabel(ZvFunc::format("\n    %d frames, ms: median %.1f, slowest %.1f, 95 %% within %s",
-                                      static_cast<int>(m_milliseconds.size()), within(50), within(100),
-                                      againstLimit(within(95), 1000.0 / engine::framesPerSecond)));
+        state.counters["frames"] = std::ssize(m_wallTimes);
+        state.SetLabel("\n    ms by the clock: " + spreadOf(m_wallTimes) +
+                       "\n    ms of CPU, all threads: " + spreadOf(m_cpuTimes));
     }
 
 private:
     test::VirtualDisplay m_server;
     desktop::Display m_window;
-    std::vector<double> m_milliseconds;
+    std::vector<double> m_wallTimes;
+    std::vector<double> m_cpuTimes; ///< which a busy machine disturbs less
 };
 
 engine::Size windowOf(const benchmark::State& state) {

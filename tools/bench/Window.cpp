@@ -7,9 +7,11 @@
 #include "account/StartScene.h"
 #include "battle/BattleLayer.h"
 #include "core/Cipher.h"
+#include "core/ZvEnv.h"
 #include "desktop/PackFiles.h"
 #include "desktop/fixture/RealGame.h"
 #include "model/Lists.h"
+#include "server/Passwords.h"
 #include "ui/Dialogs.h"
 
 #include <filesystem>
@@ -62,6 +64,11 @@ double peakMegabytesOf(const Process& process) {
     return kilobytes / 1024;
 }
 
+void forgetPeakOf(const Process& process) {
+    constexpr int resetPeak = 5;
+    std::ofstream(format("/proc/%d/clear_refs", process.id())) << resetPeak;
+}
+
 /// The display, a copy of a veteran's army for the real program, and the veteran as its guide.
 class Stage {
 public:
@@ -69,6 +76,11 @@ public:
         const std::string stored = desktop::readFile(FIVEBANNERS_PACK_DIR "/sg001.zvk").value();
         std::ofstream(m_folder / "background.png", std::ios::binary)
             << ZvFunc::Decode(stored, CipherKind::picture);
+        // The guide's own server saves time on hashes, which the real program must not.
+        guide.changeArmy([](server::Army& army) {
+            army.passwordHash =
+                server::Passwords(server::HashCost::normal).hash(shZvEvn.getStringForKey(EnvKey::password));
+        });
         guide.restart();
         guide.settle();
         std::filesystem::copy(guide.homeFolder(), home());
@@ -96,23 +108,23 @@ public:
     }
 
     /// Sets the game's figure against each bare program's.
-    void compare(benchmark::State& state, const std::string& unit, double game, double limit,
-                 const std::function<double(const std::string& renderer)>& measureBare) const {
-        std::string label = format("\n    the game: %.1f %s", game, unit);
+    std::string compare(const std::string& what, const std::string& unit, double game, double limit,
+                        const std::function<double(const std::string& renderer)>& measureBare) const {
+        std::string label = format("\n    %s: %.1f %s", what, game, unit);
         for (const std::string& renderer : renderers) {
             const std::string name = Process(bare(renderer)).readLine();
             const double yardstick = measureBare(renderer);
-            label += format("\n    bare SDL2, %s renderer (%s): %.1f %s, ratio %s",
+            label += format("\n        bare SDL2, %s renderer (%s): %.1f %s, ratio %s",
                             std::string(renderer == renderers[0] ? "SDL's choice of" : "forced"), name,
                             yardstick, unit, againstLimit(game / yardstick, limit));
         }
-        state.SetLabel(label);
+        return label;
     }
 
     /// The same for what is read from a running program.
-    void compare(benchmark::State& state, const std::string& unit, double game, double limit,
-                 double (*measure)(const Process&)) const {
-        compare(state, unit, game, limit, [&](const std::string& renderer) {
+    std::string compare(const std::string& what, const std::string& unit, double game, double limit,
+                        double (*measure)(const Process&)) const {
+        return compare(what, unit, game, limit, [&](const std::string& renderer) {
             Process process(bare(renderer));
             process.readLine();
             std::this_thread::sleep_for(1s); // for its first frames, which compile shaders
@@ -162,15 +174,14 @@ public:
         m_guide.watchUntilChoice();
         m_guide.settle();
         constexpr int firstTargetTag = 6000;
-        const Query skill{.kind = Kind::button, .tag = 0, .picture = "btnskill.png"};
-        const engine::Rect skillBox = m_guide.find(skill).box;
-        clickUntil(figure, [&] { return shows(skillBox); });
+        const engine::Rect flee = m_guide.find({.kind = Kind::button, .caption = Text::flee}).box;
+        clickUntil(figure, [&] { return shows(flee); });
         while (m_guide.battle()->isChoosing()) {
-            press(skill);
+            press({.tag = 0, .picture = "btnskill.png"});
             press({.tag = firstTargetTag});
         }
         m_guide.watchUntilChoice();
-        clickUntil(figure, [&] { return shows(skillBox); });
+        clickUntil(figure, [&] { return shows(flee); });
     }
 
 private:
@@ -209,8 +220,8 @@ void launchToFirstFrame(benchmark::State& state) {
         for (const std::string& renderer : renderers)
             times[renderer].push_back(stage.millisecondsToFirstFrame(stage.bare(renderer)));
     }
-    stage.compare(state, "ms", median(times["game"]), 2,
-                  [&](const std::string& renderer) { return median(times[renderer]); });
+    state.SetLabel(stage.compare("the game's median", "ms", median(times["game"]), 2,
+                                 [&](const std::string& renderer) { return median(times[renderer]); }));
 }
 
 /// With the music playing and the leader's figure moving.
@@ -219,20 +230,28 @@ void idleInTheHome(benchmark::State& state) {
     double percent = 0;
     for ([[maybe_unused]] auto round : state)
         percent = cpuOf(Tour(stage).process());
-    stage.compare(state, "% of a core", percent, 0.2, cpuOf);
+    state.SetLabel(stage.compare("the game", "% of a core", percent, 0.2, cpuOf));
 }
 
-/// It takes in the stand-in server, which runs inside the program.
+/// It takes in the stand-in server, which runs inside the program. That checks the password once, on the way
+/// into the home, with a hash that needs 64 MB for a moment on purpose. So the peak from then on is shown as
+/// well.
 void peakMemory(benchmark::State& state) {
+    constexpr double limit = 2.5;
     Stage stage;
-    double megabytes = 0;
+    double entering = 0;
+    double playing = 0;
     for ([[maybe_unused]] auto round : state) {
         Tour tour(stage);
+        entering = peakMegabytesOf(tour.process());
+        forgetPeakOf(tour.process());
         state.counters["scenes"] = tour.visitEveryScene();
         tour.fightTeamBattle();
-        megabytes = peakMegabytesOf(tour.process());
+        playing = peakMegabytesOf(tour.process());
     }
-    stage.compare(state, "MB", megabytes, 2.5, peakMegabytesOf);
+    state.SetLabel(
+        stage.compare("the game", "MB", std::max(entering, playing), limit, peakMegabytesOf) +
+        stage.compare("the game, after the password check", "MB", playing, limit, peakMegabytesOf));
 }
 
 BENCHMARK(launchToFirstFrame)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
