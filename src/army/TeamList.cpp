@@ -105,17 +105,3 @@ void TeamList::saveChangeByNet(int team, const std::string& ids, int tactic, std
               .resend = true,
               .onSuccess = hold(std::move(onSaved))});
 }
-
-void TeamList::saveChangeMem(const Arrangement& saved) {
-    // The records keep their order, so that the main role stays the first of the army.
-    std::vector<ZvRoleData> team;
-    ZvFunc::G_initFighterID();
-    for (int index = 0; index < std::ssize(G_aRoleData); ++index) {
-        const auto slot = std::ranges::find(saved, index);
-        if (slot == saved.end())
-            continue;
-        ZvFunc::G_setFighterID(static_cast<int>(slot - saved.begin()), static_cast<int>(team.size()));
-        team.push_back(std::move(G_aRoleData[index]));
-    }
-    G_aRoleData = std::move(team);
-}

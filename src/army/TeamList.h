@@ -27,9 +27,6 @@ protected:
     /// The identifiers of the slots' roles, joined by "#".
     std::string teamIdList() const;
     void saveChangeByNet(int team, const std::string& ids, int tactic, std::function<void()> onSaved);
-    /// Leaves only these roles in the army's list, and points the fight slots at them. `saved` holds indices
-    /// into that list.
-    static void saveChangeMem(const Arrangement& saved);
 
     virtual void showRole(int slot) = 0;
     virtual void openRole(int slot) = 0;

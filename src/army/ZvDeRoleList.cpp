@@ -95,18 +95,6 @@ void ZvDeRoleList::okPressed() {
                     tacticChanged ? m_nDefTactics : none, [this, teamChanged, tacticChanged] {
                         if (tacticChanged)
                             shZvEvn.setIntegerForKey(EnvKey::tactic, m_nDefTactics);
-                        if (teamChanged)
-                            updateFightingTeam();
                         closeZv(teamChanged ? Tag::done : Tag::closed);
                     });
-}
-
-/// The team changes only on watch, when it is also the one that fights. The server would refuse the report of
-/// a battle fought by a role that has left it.
-void ZvDeRoleList::updateFightingTeam() const {
-    Arrangement inArmy = nobody;
-    for (int slot = 0; slot < fightSlotCount; ++slot)
-        if (const ZvRoleData* role = roleIn(slot))
-            inArmy[slot] = ZvFunc::getGAIndex(role->roleId());
-    saveChangeMem(inArmy);
 }

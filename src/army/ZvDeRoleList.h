@@ -19,7 +19,6 @@ private:
     void openRole(int slot) override;
     bool admitsSlotAction() override;
     void okPressed() override;
-    void updateFightingTeam() const;
     void toNextTactics();
     void showTactics();
 

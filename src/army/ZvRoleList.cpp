@@ -51,7 +51,23 @@ void ZvRoleList::okPressed() {
         return;
     }
     saveChangeByNet(TeamKind::fighting(), teamIdList(), none, [this] {
-        saveChangeMem(m_nTempFighter);
+        saveChangeMem();
         closeZv(Tag::done);
     });
+}
+
+void ZvRoleList::saveChangeMem() {
+    // The records keep their order, so that the main role stays the first of the army.
+    std::vector<ZvRoleData> team;
+    ZvFunc::G_initFighterID();
+    for (int index = 0; index < std::ssize(m_roles); ++index) {
+        const auto slot = std::ranges::find(m_nTempFighter, index);
+        if (slot == m_nTempFighter.end())
+            continue;
+        ZvFunc::G_setFighterID(static_cast<int>(slot - m_nTempFighter.begin()),
+                               static_cast<int>(team.size()));
+        team.push_back(std::move(m_roles[index]));
+    }
+    m_roles = std::move(team);
+    m_nTempFighter = fightSlots();
 }

@@ -15,6 +15,7 @@ private:
     void openRole(int slot) override;
     void propertyClosed(int slot, int tag) override;
     void okPressed() override;
+    void saveChangeMem();
 
     static Arrangement fightSlots();
     std::shared_ptr<PlayerV2> armyUnit(int slot) const;
