@@ -42,32 +42,34 @@ void ZvMyEquList::resume(const Wording& status) {
 }
 
 void ZvMyEquList::getHttpEquSync() {
-    const auto synced = [this] {
-        choose(m_nCurEaid);
-        getUsefulList();
-        resume({});
-    };
     const auto failed = [this] {
         showStatus({});
         m_bPopOpen = true;
     };
-    send(prepare(equipmentSync(*this, synced, failed)));
+    send(prepare(equipmentSync(*this, hold(&ZvMyEquList::onHttpRequestCompletedEquSync), failed)));
+}
+
+void ZvMyEquList::onHttpRequestCompletedEquSync() {
+    choose(m_nCurEaid);
+    getUsefulList();
+    resume({});
 }
 
 void ZvMyEquList::getHttpEquChange() {
-    send(prepare({.name = "zv_sh_equchange",
-                  .path = Text::pathEquipmentChange,
-                  .line = lineWith(m_slot.eaid, m_nCurEaid, m_slot.roleId, m_slot.roleOldId)
-                              .add(static_cast<int>(m_slot.type), TextSlot::deviceSerial, ZvFunc::G_nFmMode),
-                  .onSuccess = hold(&ZvMyEquList::equipmentChanged)}));
+    send(prepare(
+        {.name = "zv_sh_equchange",
+         .path = Text::pathEquipmentChange,
+         .line = lineWith(m_slot.m_nOldEaid, m_nCurEaid, m_slot.m_nRoleID, m_slot.m_nRoleOldID)
+                     .add(static_cast<int>(m_slot.m_nEquType), TextSlot::deviceSerial, ZvFunc::G_nFmMode),
+         .onSuccess = hold(&ZvMyEquList::onHttpRequestCompletedEquChange)}));
 }
 
-void ZvMyEquList::equipmentChanged() {
-    if (const auto takenOff = OwnedItem::find(m_slot.eaid))
+void ZvMyEquList::onHttpRequestCompletedEquChange() {
+    if (const auto takenOff = OwnedItem::find(m_slot.m_nOldEaid))
         takenOff->data.changeRoleID(0);
     if (const auto putOn = OwnedItem::find(m_nCurEaid)) {
-        putOn->data.changeRoleID(m_slot.roleId);
-        putOn->data.changeRoleOldID(m_slot.roleOldId);
+        putOn->data.changeRoleID(m_slot.m_nRoleID);
+        putOn->data.changeRoleOldID(m_slot.m_nRoleOldID);
     }
     const int report = saturatingAdd(changedTag, m_nCurEaid);
     hasClosed() ? tellOwner(report) : closeZv(report);
@@ -79,24 +81,26 @@ void ZvMyEquList::getHttpEquLvUpInfo() {
                          .path = Text::pathEquipmentLevelInfo,
                          .line = lineWith(m_nCurEaid),
                          .minFields = NeedsField::count,
-                         .onSuccess = hold([this](const ReplyLine& reply) {
-                             m_needs = LevelUpNeeds::read(reply.number(NeedsField::exp),
-                                                          reply.text(NeedsField::ore),
-                                                          reply.text(NeedsField::bonuses));
-                             showLvupMsg();
-                         })}));
+                         .onSuccess = hold(&ZvMyEquList::onHttpRequestCompletedEquLvUpInfo)}));
+}
+
+void ZvMyEquList::onHttpRequestCompletedEquLvUpInfo(const ReplyLine& reply) {
+    m_needs.m_nLvupNeedExp = reply.number(NeedsField::exp);
+    m_needs.setLvupNeedOre(reply.text(NeedsField::ore));
+    m_needs.setLvupAbPlus(reply.text(NeedsField::bonuses));
+    showLvupMsg();
 }
 
 void ZvMyEquList::getHttpEquLvUp() {
     send(prepare({.name = "zv_sh_equlvup",
                   .path = Text::pathEquipmentLevel,
                   .line = lineWith(m_nCurEaid).add(TextSlot::deviceSerial, ZvFunc::G_nFmMode),
-                  .onSuccess = hold(&ZvMyEquList::levelledUp)}));
+                  .onSuccess = hold(&ZvMyEquList::onHttpRequestCompletedEquLvUp)}));
 }
 
-void ZvMyEquList::levelledUp(const ReplyLine& reply) {
+void ZvMyEquList::onHttpRequestCompletedEquLvUp(const ReplyLine& reply) {
     if (const auto item = OwnedItem::find(m_nCurEaid))
-        item->data.lvUp(m_needs.bonuses.numbers);
+        item->data.lvUp(m_needs.m_aLvupAbPlus.numbers);
     if (const auto ore = StringUtil::splitInts(reply.text(contentField), itemSeparator);
         ore.size() >= oreListLength) {
         for (int kind = 0; kind < oreKindCount; ++kind) {
@@ -117,9 +121,13 @@ void ZvMyEquList::getHttpMsg() {
                  .path = Text::pathMessage,
                  .line = lineWith(adviceFunction, 0),
                  .minFields = contentField + 1,
-                 .onSuccess = hold([this](const ReplyLine& reply) { showAdvice(reply.text(contentField)); }),
+                 .onSuccess = hold(&ZvMyEquList::onHttpRequestCompletedMsg),
                  .onRefused = hold([this](const ReplyLine& reply) { showAdvice(reply.serverText()); }),
                  .onFailed = hold([this] { showAdvice(Text::messageFailed); })}));
+}
+
+void ZvMyEquList::onHttpRequestCompletedMsg(const ReplyLine& reply) {
+    showAdvice(reply.text(contentField));
 }
 
 void ZvMyEquList::showAdvice(const Wording& advice) {

@@ -84,7 +84,7 @@ void ZvMyEquList::createTTF() {
                                 .at = at,
                                 .depth = contentDepth});
     };
-    add(ZvFunc::format(Text::chooserTitle, nameOf(m_slot.type)), {0, 153, 255}, leftTop(10, -12));
+    add(ZvFunc::format(Text::chooserTitle, nameOf(m_slot.m_nEquType)), {0, 153, 255}, leftTop(10, -12));
     m_pStatusLabel = addChild(make<StatusLine>(Anchor::topLeft, leftTop(10, -40)), contentDepth);
     for (int i = 0; i < std::ssize(values); ++i) {
         const Point at =
@@ -116,7 +116,7 @@ void ZvMyEquList::createBtn() {
                                     .caption = {{caption, buttonSize}},
                                     .onPress = std::move(onPress)});
     };
-    const TagHandler takeOff = guard([this] { choose(0); });
+    const TagHandler takeOff = guard(&ZvMyEquList::clearShowingEqu);
     addKey(levelUpTag, Text::upgrade, leftTop(12, -73), guard(&ZvMyEquList::getLvUpEquInfo));
     addKey(takeOffTag, Text::clear, leftTop(12, -105), takeOff);
     addKey(adviceTag, Text::equipmentAdvice, leftTop(12, -137), guard(&ZvMyEquList::getHttpMsg));

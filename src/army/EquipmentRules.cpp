@@ -14,9 +14,10 @@ namespace {
 UseState useStateOf(const OwnedItem& item, const EquipmentSlot& slot, int chosenEaid) {
     if (item.data[EquKey::id] == chosenEaid)
         return UseState::wornByThisRole;
-    if (const int wearer = item.data[EquKey::roleId]; wearer >= 1 && wearer != slot.roleId)
+    if (const int wearer = item.data[EquKey::roleId]; wearer >= 1 && wearer != slot.m_nRoleID)
         return UseState::wornByAnother;
-    return canListAdmits(item.master.getCanList(), slot.skillKind) ? UseState::free : UseState::notAllowed;
+    return canListAdmits(item.master.getCanList(), slot.m_nRoleSkillKind) ? UseState::free
+                                                                          : UseState::notAllowed;
 }
 
 /// Lists the amounts above 0, four to a line. `describe` takes the position and the amount.
@@ -80,7 +81,7 @@ std::vector<ZvEquIndex> listItemsFor(const EquipmentSlot& slot, int chosenEaid, 
     for (int index = 0; index < std::ssize(G_aEquData); ++index) {
         ZvEquData& data = G_aEquData[index];
         const ZvEquDataM* master = recordAt(G_aEquDataM, data.getEqIndex());
-        if (!master || (*master)[EquMasterKey::type] != static_cast<int>(slot.type))
+        if (!master || (*master)[EquMasterKey::type] != static_cast<int>(slot.m_nEquType))
             continue;
         const UseState state = useStateOf({data, *master}, slot, chosenEaid);
         if (!usableOnly || state == UseState::free || state == UseState::wornByThisRole)
@@ -96,31 +97,34 @@ void storeEquipment(int roleId, RoleKey slot, int eaid) {
                 record[slot] = eaid;
 }
 
-LevelUpNeeds LevelUpNeeds::read(int exp, std::string_view ore, std::string_view bonuses) {
-    LevelUpNeeds needs{.exp = exp, .ore = StringUtil::splitInts(ore, itemSeparator)};
-    needs.ore.resize(oreKindCount);
-    std::vector<int> values = StringUtil::splitInts(bonuses, itemSeparator);
-    values.resize(needs.bonuses.numbers.size());
-    std::ranges::copy(values, needs.bonuses.numbers.begin());
-    return needs;
+void LevelUpNeeds::setLvupNeedOre(std::string_view list) {
+    m_aLvupNeedOre = StringUtil::splitInts(list, itemSeparator);
+    m_aLvupNeedOre.resize(oreKindCount);
+}
+
+void LevelUpNeeds::setLvupAbPlus(std::string_view list) {
+    std::vector<int> values = StringUtil::splitInts(list, itemSeparator);
+    values.resize(m_aLvupAbPlus.numbers.size());
+    std::ranges::copy(values, m_aLvupAbPlus.numbers.begin());
 }
 
 bool LevelUpNeeds::lacksOre() const {
-    for (int kind = 0; kind < std::ssize(ore); ++kind)
-        if (ore[kind] > 0 && ZvFunc::G_getOreNum(kind) < ore[kind])
+    for (int kind = 0; kind < std::ssize(m_aLvupNeedOre); ++kind)
+        if (m_aLvupNeedOre[kind] > 0 && ZvFunc::G_getOreNum(kind) < m_aLvupNeedOre[kind])
             return true;
     return false;
 }
 
 std::string LevelUpNeeds::message(const ZvEquData& item) const {
-    const Text format = item[EquKey::exp] < exp ? Text::upgradeNeedsExperience
-                        : lacksOre()            ? Text::upgradeNeedsOre
-                                                : Text::upgradeOffer;
+    const Text format = item[EquKey::exp] < m_nLvupNeedExp ? Text::upgradeNeedsExperience
+                        : lacksOre()                       ? Text::upgradeNeedsOre
+                                                           : Text::upgradeOffer;
     const auto oreText = [](int kind, int need) {
         return ZvFunc::format(Text::upgradeOre, Text::oreFirst + kind, need);
     };
     const auto bonusText = [](int bonus, int value) {
         return ZvFunc::format(Text::upgradeBonusFirst + bonus, value);
     };
-    return ZvFunc::format(format, exp, listAmounts(ore, oreText), listAmounts(bonuses.numbers, bonusText));
+    return ZvFunc::format(format, m_nLvupNeedExp, listAmounts(m_aLvupNeedOre, oreText),
+                          listAmounts(m_aLvupAbPlus.numbers, bonusText));
 }

@@ -38,11 +38,11 @@ struct OwnedItem {
 
 /// One slot of one role.
 struct EquipmentSlot {
-    int roleId = 0;
-    int roleOldId = 0;
-    int skillKind = 0;
-    EquType type{};
-    int eaid = 0; ///< of the item in it; 0 for none
+    int m_nRoleID = 0;
+    int m_nRoleOldID = 0;
+    int m_nRoleSkillKind = 0;
+    EquType m_nEquType{};
+    int m_nOldEaid = 0; ///< the item in it; 0 for none
 };
 
 /// The army's items of the slot's kind, in the order in which it owns them. With `usableOnly`, those that the
@@ -54,15 +54,16 @@ void storeEquipment(int roleId, RoleKey slot, int eaid);
 
 /// What an item's next level takes and brings, as the server tells it.
 struct LevelUpNeeds {
-    int exp = 0;           ///< 0 until the server has told
-    std::vector<int> ore;  ///< by kind
-    IntsBy<Bonus> bonuses; ///< all that the item has afterwards
+    int m_nLvupNeedExp = 0;          ///< 0 until the server has told
+    std::vector<int> m_aLvupNeedOre; ///< by kind
+    IntsBy<Bonus> m_aLvupAbPlus;     ///< all that the item has afterwards
 
-    /// The two lists are numbers joined by "_". Those that are missing are 0.
-    static LevelUpNeeds read(int exp, std::string_view ore, std::string_view bonuses);
+    // The two lists are numbers joined by "_". Those that are missing are 0.
+    void setLvupNeedOre(std::string_view list);
+    void setLvupAbPlus(std::string_view list);
 
     bool lacksOre() const;
-    bool areMetBy(const ZvEquData& item) const { return item[EquKey::exp] >= exp && !lacksOre(); }
+    bool areMetBy(const ZvEquData& item) const { return item[EquKey::exp] >= m_nLvupNeedExp && !lacksOre(); }
     /// The offer to level the item up, or what is missing for that. "^" breaks a line.
     std::string message(const ZvEquData& item) const;
 };

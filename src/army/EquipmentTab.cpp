@@ -40,7 +40,7 @@ const SlotButton& slotAt(Place place) {
 
 } // namespace
 
-void EquipmentTab::init() {
+void EquipmentTab::initZhuangBei() {
     const Point origin = ZvFunc::topCenterDesion();
     addChild(make<Sprite>(ZvFunc::CreateImageFromFileByName("mg108.png")))
         ->setPosition(origin + Point{200, -240});
@@ -84,11 +84,11 @@ void EquipmentTab::btnEquipCallback(Place place) {
     setEquMenuEnableZV(false);
 
     const PlayerV2& unit = role();
-    auto chooser = make<ZvMyEquList>(EquipmentSlot{.roleId = unit.roleId(),
-                                                   .roleOldId = unit.oldId(),
-                                                   .skillKind = unit.skillKind(),
-                                                   .type = slotAt(place).type,
-                                                   .eaid = unit[slotAt(place).key()]});
+    auto chooser = make<ZvMyEquList>(EquipmentSlot{.m_nRoleID = unit.roleId(),
+                                                   .m_nRoleOldID = unit.oldId(),
+                                                   .m_nRoleSkillKind = unit.skillKind(),
+                                                   .m_nEquType = slotAt(place).type,
+                                                   .m_nOldEaid = unit[slotAt(place).key()]});
     chooser->setTag(chooserTag);
     // The chooser is the panel's sibling and may outlive it, so it holds the panel. Only its first report
     // says that it has closed: by a later one, the menus may be off for another reason.

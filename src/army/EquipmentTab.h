@@ -13,10 +13,12 @@ public:
 
     using PropertyTab::PropertyTab;
 
+    /// Builds the tab.
+    void initZhuangBei();
+
 private:
     static constexpr int firstSlotTag = 5000;
 
-    void init() override;
     void resetEquBtn(Place place);
     void btnEquipCallback(Place place);
     void popButtonCallbackSetEqu(Place place, int report);

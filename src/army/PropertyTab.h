@@ -1,6 +1,6 @@
-// The base of the property panel's tabs. A tab is a child of the panel that lies at its origin, builds itself
-// in init(), and is visible while it is the chosen one. A request sent through the panel keeps the panel, and
-// so its tabs and its unit, alive until the reply, even if the player has closed it by then.
+// The base of the property panel's tabs. A tab is a child of the panel that lies at its origin, is built by
+// the panel on entry, and is visible while it is the chosen one. A request sent through the panel keeps the
+// panel, and so its tabs and its unit, alive until the reply, even if the player has closed it by then.
 #pragma once
 
 #include "army/Layout.h"

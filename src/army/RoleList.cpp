@@ -65,7 +65,8 @@ void RoleList::addMainButton(Text caption, int tag, Point at, TagHandler onPress
 
 void RoleList::addCards(int count, float top) {
     for (int i = 0; i < count; ++i) {
-        RoleCard* card = m_pSlotMenu->addChild(make<RoleCard>(guard([this, i] { cardClicked(i); })));
+        RoleCard* card =
+            m_pSlotMenu->addChild(make<RoleCard>(guard([this, i] { buttonPlayerList1Callback(i); })));
         card->setTag(firstCardTag + i);
         card->setPosition(leftTop(13, -top) + gridOffset(*card, i, cardsPerRow, {3, 6}));
         m_cards.push_back(card);
@@ -130,7 +131,7 @@ void RoleList::openProperty(int position, int index, ZvPropertyV2::Type type,
     property->setRole(std::move(unit));
     property->setCallbackFunc(guard([this, position](int tag) {
         setVisible(true);
-        propertyClosed(position, tag);
+        popbuttonPlayerList1Callback(position, tag);
     }));
     parent()->addChild(std::move(property), propertyDepth);
     setVisible(false);
@@ -156,7 +157,7 @@ void RoleList::getRoleListFromNet(std::string name, Page page, std::vector<ZvRol
          .resend = true,
          .onSuccess = hold([this, page, &list](const ReplyLine& reply) {
              list = readDataToTempArray(reply);
-             rolesArrived(page.number, reply.number(totalField));
+             onHttpRequestCompletedData(page.number, reply.number(totalField));
          }),
          .onFailed = hold(&RoleList::rolesFailed)});
 }

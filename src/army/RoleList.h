@@ -40,7 +40,8 @@ protected:
     void addMainButton(Text caption, int tag, Point at, TagHandler onPress);
     /// In rows of five, the first of them `top` points under the panel's upper edge.
     void addCards(int count, float top);
-    virtual void cardClicked(int position) = 0;
+    /// A card was pressed.
+    virtual void buttonPlayerList1Callback(int position) = 0;
     /// As a unit made from the record would stand. Null leaves the card blank.
     void showAsUnit(int position, const ZvRoleData* record);
     static std::shared_ptr<PlayerV2> unitOf(const ZvRoleData& record);
@@ -56,8 +57,8 @@ protected:
     /// Hides the list behind the property panel of the role on that card, whose record is at `index` of its
     /// list.
     void openProperty(int position, int index, ZvPropertyV2::Type type, std::shared_ptr<PlayerV2> unit);
-    /// The list is on show again, with its menus still off.
-    virtual void propertyClosed(int /*position*/, int /*tag*/) { resume(); }
+    /// The property panel has closed. The list is on show again, with its menus still off.
+    virtual void popbuttonPlayerList1Callback(int /*position*/, int /*tag*/) { resume(); }
 
     /// Sends the request and waits. Unless it has a handler for that, a failure ends in the status line.
     void exchange(Request request);
@@ -69,10 +70,10 @@ protected:
         int number = 1;
     };
     /// Replaces the list by a page of the server's roles, up to the first that cannot be read, and then calls
-    /// rolesArrived().
+    /// onHttpRequestCompletedData().
     void getRoleListFromNet(std::string name, Page page, std::vector<ZvRoleData>& list);
     /// `total` counts the roles of all pages.
-    virtual void rolesArrived(int /*page*/, int /*total*/) {}
+    virtual void onHttpRequestCompletedData(int /*page*/, int /*total*/) {}
     virtual void rolesFailed() { resume(Text::networkFailed); }
 
     Menu* m_pMenu = nullptr;

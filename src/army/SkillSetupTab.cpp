@@ -19,12 +19,11 @@ constexpr int labelTagsPerSlot = 10;
 
 } // namespace
 
-void SkillSetupTab::init() {
+void SkillSetupTab::createSheFangUI() {
     m_aSkill = ZvSkill::ofKind(role().skillKind());
     readSheFangToArray();
     createSheFangBtn();
-    for (int slot = 0; slot < slotCount; ++slot)
-        setSheFangToBtn(slot, m_nSheFangOrg[slot]);
+    initSheFangToAllBtn();
 }
 
 void SkillSetupTab::readSheFangToArray() {
@@ -64,14 +63,20 @@ void SkillSetupTab::addSlot(int slot) {
     m_pSheFangLabel[slot] = addCaption(*plate, {.size = fontSize, .tag = captionTag + 1});
 
     const auto addArrow = [&](const Node& after, const ButtonPictures& pictures, int firstTag, int by) {
-        return addButton(*m_pSheFangMenu, {.pictures = pictures,
-                                           .tag = firstTag + slot,
-                                           .anchor = Anchor::left,
-                                           .at = rightOf(after, gap),
-                                           .onPress = guard([this, slot, by] { step(slot, by); })});
+        return addButton(*m_pSheFangMenu,
+                         {.pictures = pictures,
+                          .tag = firstTag + slot,
+                          .anchor = Anchor::left,
+                          .at = rightOf(after, gap),
+                          .onPress = guard([this, slot, by] { buttonCallbackSheFangNext(slot, by); })});
     };
     const MenuItem* previous = addArrow(*plate, Buttons::previous, firstPreviousTag, -1);
     addArrow(*previous, Buttons::next, firstNextTag, 1);
+}
+
+void SkillSetupTab::initSheFangToAllBtn() {
+    for (int slot = 0; slot < slotCount; ++slot)
+        setSheFangToBtn(slot, m_nSheFangOrg[slot]);
 }
 
 void SkillSetupTab::setSheFangToBtn(int slot, int skillNumber) {
@@ -81,7 +86,7 @@ void SkillSetupTab::setSheFangToBtn(int slot, int skillNumber) {
 }
 
 /// The skills and the empty slot form a ring.
-void SkillSetupTab::step(int slot, int by) {
+void SkillSetupTab::buttonCallbackSheFangNext(int slot, int by) {
     const int choices = static_cast<int>(m_aSkill.size()) + 1;
     showStatus(Text::skillSetupHint);
     setSheFangToBtn(slot, (m_nSheFang[slot] + by + choices) % choices);
@@ -92,24 +97,31 @@ void SkillSetupTab::showStatus(Text status) {
 }
 
 void SkillSetupTab::saveSheFang() {
-    if (m_nSheFang == m_nSheFangOrg) {
+    if (isSheFangChanged())
+        getHttpSaveSheFang();
+    else
         showStatus(Text::skillSetupSaved);
-        return;
-    }
+}
+
+void SkillSetupTab::getHttpSaveSheFang() {
     showStatus(Text::loading);
     setSheFangMenuEnableZV(false);
     m_panel.send(
         {.name = "zv_save_sf",
          .path = Text::pathSkillSetup,
          .line = RequestLine::languageHead().add(role().roleId(), genSheFangSkillList()).addDeviceTail(),
-         .onSuccess = hold(&SkillSetupTab::saveSheFangToArray),
+         .onSuccess = hold(&SkillSetupTab::onHttpRequestCompletedSaveSheFang),
          .onFailed = hold([this] { finishSaving(Text::networkFailed); })});
+}
+
+void SkillSetupTab::onHttpRequestCompletedSaveSheFang() {
+    saveSheFangToArray();
+    finishSaving(Text::skillSetupSaved);
 }
 
 void SkillSetupTab::saveSheFangToArray() {
     m_nSheFangOrg = m_nSheFang;
     roleInArmy().setSkillList(genSheFangSkillList(), true);
-    finishSaving(Text::skillSetupSaved);
 }
 
 void SkillSetupTab::finishSaving(Text status) {

@@ -19,21 +19,27 @@ public:
 
     using PropertyTab::PropertyTab;
 
+    /// Builds the tab.
+    void createSheFangUI();
     void onChosen() override { showStatus(Text::skillSetupHint); }
 
 private:
     /// For each slot the position of its skill in m_aSkill, from 1, or 0 for none.
     using Setup = std::array<int, slotCount>;
 
-    void init() override;
     void readSheFangToArray();
     void createSheFangBtn();
     void addSlot(int slot);
+    void initSheFangToAllBtn();
     void setSheFangToBtn(int slot, int skillNumber);
-    void step(int slot, int by);
+    /// Turns the slot to the next skill, or with `by` -1 to the one before.
+    void buttonCallbackSheFangNext(int slot, int by);
     void showStatus(Text status);
 
+    bool isSheFangChanged() const { return m_nSheFang != m_nSheFangOrg; }
     void saveSheFang();
+    void getHttpSaveSheFang();
+    void onHttpRequestCompletedSaveSheFang();
     void saveSheFangToArray();
     void finishSaving(Text status);
     void setSheFangMenuEnableZV(bool enabled);

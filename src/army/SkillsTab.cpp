@@ -50,13 +50,17 @@ void fillCard(MenuItem& card, const ZvSkill& skill, int tag) {
 
 } // namespace
 
-void SkillsTab::init() {
+void SkillsTab::createZhaoShi() {
     m_aSkill = ZvSkill::ofKind(role().skillKind());
+    createZhaoShiBtn();
+    setSkillToBtn(1);
+}
+
+void SkillsTab::createZhaoShiBtn() {
     m_pSkillMenu = addMenu(*this, 0);
     for (int i = 0; i < cardsPerPage; ++i)
         addCard(*m_pSkillMenu, i, {.pictures = {"btntool.png"}, .tag = firstCardTag + i, .enabled = false});
     m_pager = addPager(fontSize, guard(&SkillsTab::setSkillToBtn));
-    setSkillToBtn(1);
 }
 
 void SkillsTab::setSkillToBtn(int page) {

@@ -11,8 +11,11 @@ public:
 
     using PropertyTab::PropertyTab;
 
+    /// Builds the tab.
+    void createZhaoShi();
+
 private:
-    void init() override;
+    void createZhaoShiBtn();
     void setSkillToBtn(int page);
 
     std::vector<ZvSkill> m_aSkill;

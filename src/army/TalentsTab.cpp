@@ -19,7 +19,7 @@ constexpr Talent talents[] = {{0, {234, 232, 26}},  {1, {242, 255, 143}}, {4, {1
 
 } // namespace
 
-void TalentsTab::init() {
+void TalentsTab::createTianFu() {
     Label* totalCaption =
         addLabel(*this, {.text = Text::talentTotal, .size = fontSize, .anchor = Anchor::topLeft});
     const Point cell = totalCaption->size().at(Anchor::topRight).truncated();

@@ -7,6 +7,6 @@ class TalentsTab : public PropertyTab {
 public:
     using PropertyTab::PropertyTab;
 
-private:
-    void init() override;
+    /// Builds the tab.
+    void createTianFu();
 };

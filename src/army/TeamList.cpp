@@ -33,7 +33,7 @@ void TeamList::createPlayerList1(float top) {
                                             .anchor = anchor,
                                             .at = card.position() + Point{x, -card.height() - 2},
                                             .onPress = guard([this, action] {
-                                                if (!admitsSlotAction())
+                                                if (!chkCanDoByMen())
                                                     return;
                                                 showStatus({});
                                                 action();
@@ -53,6 +53,11 @@ ZvRoleData* TeamList::roleIn(int slot) const {
     return recordAt(m_roles, m_nTempFighter[slot]);
 }
 
+int TeamList::getRoleIDFromTempMem(int slot) const {
+    const ZvRoleData* role = roleIn(slot);
+    return role ? role->roleId() : none;
+}
+
 void TeamList::setPlayerList1() {
     for (int slot = 0; slot < fightSlotCount; ++slot)
         setListBtn1(slot);
@@ -64,12 +69,16 @@ void TeamList::setListBtn1(int slot) {
         showRole(slot);
     else
         m_cards[slot]->clear();
-    for (MenuItem* button : m_moveButtons[slot])
-        button->setEnabled(taken);
+    setListBtn1Enable(slot, taken);
 }
 
-void TeamList::cardClicked(int slot) {
-    if (admitsSlotAction() && roleIn(slot))
+void TeamList::setListBtn1Enable(int slot, bool enabled) {
+    for (MenuItem* button : m_moveButtons[slot])
+        button->setEnabled(enabled);
+}
+
+void TeamList::buttonPlayerList1Callback(int slot) {
+    if (chkCanDoByMen() && roleIn(slot))
         openRole(slot);
 }
 
@@ -81,27 +90,29 @@ void TeamList::changeRolePosList1(int slot, int step) {
 }
 
 void TeamList::btnToYobiClicked(int slot) {
-    if (const ZvRoleData* role = roleIn(slot); !role || role->roleId() <= keeperRoleId) {
+    if (getRoleIDFromTempMem(slot) <= keeperRoleId) {
         showNotice(Text::mainRoleStays);
         return;
     }
-    showNotice(m_toReserveQuestion, [this, slot] {
-        m_nTempFighter[slot] = none;
-        setListBtn1(slot);
-    });
+    showNotice(m_toReserveQuestion, [this, slot] { removeRoleFromTeam(slot); });
+}
+
+void TeamList::removeRoleFromTeam(int slot) {
+    m_nTempFighter[slot] = none;
+    setListBtn1(slot);
 }
 
 std::string TeamList::teamIdList() const {
     std::vector<int> ids;
     for (int slot = 0; slot < fightSlotCount; ++slot)
-        ids.push_back(roleIn(slot) ? roleIn(slot)->roleId() : none);
+        ids.push_back(getRoleIDFromTempMem(slot));
     return StringUtil::join(ids, recordSeparator);
 }
 
-void TeamList::saveChangeByNet(int team, const std::string& ids, int tactic, std::function<void()> onSaved) {
+void TeamList::saveChangeByNet(int team, const std::string& ids, int tactic, ReplyHandler onSaved) {
     exchange({.name = "zv_sh_saveteam",
               .path = Text::pathSaveTeam,
               .line = RequestLine::languageHead().add(team, ids, tactic).addDeviceTail(),
               .resend = true,
-              .onSuccess = hold(std::move(onSaved))});
+              .onSuccess = std::move(onSaved)});
 }

@@ -26,22 +26,26 @@ protected:
     ZvRoleData* roleIn(int slot) const;
     /// The identifiers of the slots' roles, joined by "#".
     std::string teamIdList() const;
-    void saveChangeByNet(int team, const std::string& ids, int tactic, std::function<void()> onSaved);
+    void saveChangeByNet(int team, const std::string& ids, int tactic, ReplyHandler onSaved);
 
     virtual void showRole(int slot) = 0;
     virtual void openRole(int slot) = 0;
     virtual void okPressed() = 0;
     /// Whether the slots may be touched. If not, it has told the player why.
-    virtual bool admitsSlotAction() { return true; }
+    virtual bool chkCanDoByMen() { return true; }
 
     std::vector<ZvRoleData>& m_roles;
     Arrangement m_nTempFighter = nobody;
 
 private:
     void createPlayerList1(float top);
-    void cardClicked(int slot) override;
+    void buttonPlayerList1Callback(int slot) override;
+    void setListBtn1Enable(int slot, bool enabled);
+    /// The identifier of the slot's role, or `none`.
+    int getRoleIDFromTempMem(int slot) const;
     void changeRolePosList1(int slot, int step);
     void btnToYobiClicked(int slot);
+    void removeRoleFromTeam(int slot);
 
     Text m_toReserveQuestion;
     std::array<std::array<MenuItem*, 3>, fightSlotCount> m_moveButtons{};

@@ -65,13 +65,13 @@ std::optional<OwnedTool> OwnedTool::read(std::string_view text) {
     return tool;
 }
 
-void ToolsTab::init() {
+void ToolsTab::createToolList() {
     m_pToolsMenu = addMenu(*this, 0);
     for (int i = 0; i < cardsPerPage; ++i)
         addCard(*m_pToolsMenu, i,
                 {.pictures = buttonPictures("btntool"),
                  .tag = firstCardTag + i,
-                 .onPress = guard(&ToolsTab::showInputNumDia)});
+                 .onPress = guard(&ToolsTab::buttonToolsListCallback)});
     m_pager = addPager(fontSize, guard(&ToolsTab::getHttpMyTools));
     m_pToolInfoLabel = addLabel(*this, {.color = {204, 255, 255},
                                         .anchor = Anchor::topLeft,
@@ -121,11 +121,13 @@ void ToolsTab::getHttpMyTools(int page) {
                                                          role().roleId(), role().oldId(),
                                                          TextSlot::deviceSerial, ZvFunc::G_nFmMode),
                   .minFields = ListField::count,
-                  .onSuccess = hold([this](const ReplyLine& reply) {
-                      showList(reply.number(ListField::total), reply.text(ListField::tools), {});
-                  }),
+                  .onSuccess = hold(&ToolsTab::onHttpRequestCompletedMyTools),
                   .onRefused = hold([this](const ReplyLine& reply) { showList(0, "", reply.serverText()); }),
                   .onFailed = hold([this] { showList(0, "", Text::networkFailed); })});
+}
+
+void ToolsTab::onHttpRequestCompletedMyTools(const ReplyLine& reply) {
+    showList(reply.number(ListField::total), reply.text(ListField::tools), {});
 }
 
 void ToolsTab::showList(int total, std::string_view list, const Wording& status) {
@@ -135,9 +137,13 @@ void ToolsTab::showList(int total, std::string_view list, const Wording& status)
     showStatus(status);
 }
 
-void ToolsTab::showInputNumDia(int cardTag) {
+void ToolsTab::buttonToolsListCallback(int cardTag) {
     const OwnedTool& tool = *m_tools[cardTag - firstCardTag];
     ZvFunc::setGString(TextSlot::toolId, tool.id);
+    showInputNumDia(tool);
+}
+
+void ToolsTab::showInputNumDia(const OwnedTool& tool) {
     m_panel.m_bKeyEnabled = false;
     m_panel.m_bPopShowing = true;
     // The cards too: a menu is asked before the dialog is, and would take touches through it.
@@ -167,7 +173,6 @@ void ToolsTab::popShowInputNumCallback(int answer) {
 void ToolsTab::getHttpUseTool() {
     setBusy(true);
     const PlayerV2& unit = role();
-    const auto resumeTab = guard(&ToolsTab::resume);
     m_panel.send(
         {.name = "zv_sh_usetool",
          .path = Text::pathUseTool,
@@ -176,12 +181,12 @@ void ToolsTab::getHttpUseTool() {
              ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode, unit.kind(), unit.skillKind(), m_nToolPage,
              Slot::buyQuantity, TextSlot::deviceSerial, ZvFunc::G_nFmMode),
          .minFields = UseField::tools,
-         .onSuccess = hold(&ToolsTab::toolUsed),
-         .onRefused = hold([=, this](const ReplyLine& reply) { showResult(reply.serverText(), resumeTab); }),
-         .onFailed = hold([=, this] { showResult(Text::networkFailed, resumeTab); })});
+         .onSuccess = hold(&ToolsTab::onHttpRequestCompletedUseTool),
+         .onRefused = hold([this](const ReplyLine& reply) { showResult(reply.serverText()); }),
+         .onFailed = hold([this] { showResult(Text::networkFailed); })});
 }
 
-void ToolsTab::toolUsed(const ReplyLine& reply) {
+void ToolsTab::onHttpRequestCompletedUseTool(const ReplyLine& reply) {
     m_nToolTotal = reply.number(UseField::total);
     if (m_nToolPage > 1 && (m_nToolPage - 1) * cardsPerPage >= m_nToolTotal)
         --m_nToolPage;
@@ -194,17 +199,23 @@ void ToolsTab::toolUsed(const ReplyLine& reply) {
     // The list redraws the role's card on this sign alone, and a new kind brings a new face.
     if (changesKind(effect))
         ZvFunc::setGInt(Slot::toolRestored, 1);
-    showResult(reply.text(UseField::message),
-               guard([this, effect] { changesKind(effect) ? m_panel.closeZv(Tag::closed) : resume(); }));
+    showResult(reply.text(UseField::message), changesKind(effect));
 }
 
-void ToolsTab::showResult(const Wording& message, std::function<void()> next) {
+void ToolsTab::showResult(const Wording& message, bool kindChanged) {
     showStatus({});
     showDialog(m_panel, {.picture = PopUpPicture::big,
                          .text = message,
                          .color = {51, 102, 153},
                          .depth = dialogDepth,
-                         .onAnswer = [next = std::move(next)](int) { next(); }});
+                         .onAnswer = guard([this, kindChanged] { popCallbackUsedTool(kindChanged); })});
+}
+
+void ToolsTab::popCallbackUsedTool(bool kindChanged) {
+    if (kindChanged)
+        m_panel.closeZv(Tag::closed);
+    else
+        resume();
 }
 
 void ToolsTab::resume() {

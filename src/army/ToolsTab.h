@@ -23,10 +23,11 @@ public:
 
     using PropertyTab::PropertyTab;
 
+    /// Builds the tab.
+    void createToolList();
     void onChosen() override { getHttpMyTools(1); }
 
 private:
-    void init() override;
     void setToolList(std::string_view list);
     void showStatus(const Wording& status);
     /// While it is busy the tab shows only that it is, and the panel's menus are off.
@@ -34,13 +35,16 @@ private:
     void setCardsEnabled(bool enabled);
 
     void getHttpMyTools(int page);
+    void onHttpRequestCompletedMyTools(const ReplyLine& reply);
     void showList(int total, std::string_view list, const Wording& status);
 
-    void showInputNumDia(int cardTag);
+    void buttonToolsListCallback(int cardTag);
+    void showInputNumDia(const OwnedTool& tool);
     void popShowInputNumCallback(int answer);
     void getHttpUseTool();
-    void toolUsed(const ReplyLine& reply);
-    void showResult(const Wording& message, std::function<void()> next);
+    void onHttpRequestCompletedUseTool(const ReplyLine& reply);
+    void showResult(const Wording& message, bool kindChanged = false);
+    void popCallbackUsedTool(bool kindChanged);
     void resume();
 
     int m_nToolPage = 1;

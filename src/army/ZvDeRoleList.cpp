@@ -48,7 +48,7 @@ void ZvDeRoleList::actionFinished() {
     getRoleListFromNet("zv_sh_deflist", {.team = TeamKind::defence}, m_roles);
 }
 
-void ZvDeRoleList::rolesArrived(int, int total) {
+void ZvDeRoleList::onHttpRequestCompletedData(int, int total) {
     m_nOrgFighter = nobody;
     for (int index = 0; index < std::ssize(m_roles); ++index) {
         const int place = m_roles[index][RoleKey::fightNo];
@@ -68,7 +68,7 @@ void ZvDeRoleList::openRole(int slot) {
     openProperty(slot, m_nTempFighter[slot], ZvPropertyV2::Type::defence, unitOf(*roleIn(slot)));
 }
 
-bool ZvDeRoleList::admitsSlotAction() {
+bool ZvDeRoleList::chkCanDoByMen() {
     if (ZvFunc::G_nFmMode == PlayMode::watch)
         return true;
     showNotice(Text::defenceNeedsWatch);
@@ -85,16 +85,22 @@ void ZvDeRoleList::showTactics() {
 }
 
 void ZvDeRoleList::okPressed() {
-    const bool teamChanged = m_nTempFighter != m_nOrgFighter;
-    const bool tacticChanged = m_nDefTactics != savedTactic();
-    if (!teamChanged && !tacticChanged) {
+    m_bTeamChanged = m_nTempFighter != m_nOrgFighter;
+    m_bTacticsChanged = m_nDefTactics != savedTactic();
+    if (m_bTeamChanged || m_bTacticsChanged)
+        getHttpSaveDefTeam();
+    else
         closeZv(Tag::closed);
-        return;
-    }
-    saveChangeByNet(teamChanged ? TeamKind::defence : none, teamChanged ? teamIdList() : "",
-                    tacticChanged ? m_nDefTactics : none, [this, teamChanged, tacticChanged] {
-                        if (tacticChanged)
-                            shZvEvn.setIntegerForKey(EnvKey::tactic, m_nDefTactics);
-                        closeZv(teamChanged ? Tag::done : Tag::closed);
-                    });
+}
+
+void ZvDeRoleList::getHttpSaveDefTeam() {
+    saveChangeByNet(m_bTeamChanged ? TeamKind::defence : none, m_bTeamChanged ? teamIdList() : "",
+                    m_bTacticsChanged ? m_nDefTactics : none,
+                    hold(&ZvDeRoleList::onHttpRequestCompletedSaveDefTeam));
+}
+
+void ZvDeRoleList::onHttpRequestCompletedSaveDefTeam() {
+    if (m_bTacticsChanged)
+        shZvEvn.setIntegerForKey(EnvKey::tactic, m_nDefTactics);
+    closeZv(m_bTeamChanged ? Tag::done : Tag::closed);
 }

@@ -14,15 +14,20 @@ public:
 private:
     void build() override;
     void actionFinished() override;
-    void rolesArrived(int page, int total) override;
+    void onHttpRequestCompletedData(int page, int total) override;
     void showRole(int slot) override;
     void openRole(int slot) override;
-    bool admitsSlotAction() override;
+    bool chkCanDoByMen() override;
     void okPressed() override;
+    void getHttpSaveDefTeam();
+    void onHttpRequestCompletedSaveDefTeam();
     void toNextTactics();
     void showTactics();
 
     Arrangement m_nOrgFighter = nobody; ///< as loaded
     int m_nDefTactics;
+    // What the save that is under way carries.
+    bool m_bTeamChanged = false;
+    bool m_bTacticsChanged = false;
     Label* m_pTacticLabel = nullptr;
 };

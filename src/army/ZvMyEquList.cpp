@@ -8,7 +8,7 @@
 using UseState = ZvEquIndex::UseState;
 
 ZvMyEquList::ZvMyEquList(EquipmentSlot slot)
-    : Panel({.picture = "mg110.png"}), m_slot(slot), m_nCurEaid(slot.eaid) {
+    : Panel({.picture = "mg110.png"}), m_slot(slot), m_nCurEaid(slot.m_nOldEaid) {
     ZvFunc::loadSheet(Sheet::equipment);
 }
 
@@ -28,7 +28,7 @@ void ZvMyEquList::buttonPlayerList1Callback(int rowTag) {
         choose(row->m_nEaid);
 }
 
-/// An item that the army does not own is no choice, so 0 takes the chosen one off.
+/// An item that the army does not own is no choice.
 void ZvMyEquList::choose(int eaid) {
     m_nCurEaid = OwnedItem::find(eaid) ? eaid : 0;
     m_needs = {};
@@ -64,7 +64,7 @@ void ZvMyEquList::setSpecialBtnEnable() {
 }
 
 void ZvMyEquList::getLvUpEquInfo() {
-    if (m_needs.exp > 0)
+    if (m_needs.m_nLvupNeedExp > 0)
         showLvupMsg();
     else
         getHttpEquLvUpInfo();
@@ -74,7 +74,7 @@ void ZvMyEquList::showLvupMsg() {
     constexpr int depth = 255;
     const auto item = OwnedItem::find(m_nCurEaid);
     if (!item) {
-        choose(0);
+        clearShowingEqu();
         setMenuEnabled(true);
         return;
     }
@@ -103,7 +103,7 @@ PopMsgLayer* ZvMyEquList::showMessage(Dialog dialog) {
 }
 
 void ZvMyEquList::doSave() {
-    if (m_nCurEaid == m_slot.eaid)
+    if (m_nCurEaid == m_slot.m_nOldEaid)
         zvExit();
     else
         getHttpEquChange();

@@ -50,6 +50,8 @@ private:
     void setFilter(bool usableOnly);
     void buttonPlayerList1Callback(int rowTag);
     void choose(int eaid);
+    /// Takes the chosen item off.
+    void clearShowingEqu() { choose(0); }
     void setMenuEnabled(bool enabled) override;
     void setSpecialBtnEnable();
     void getLvUpEquInfo();
@@ -65,12 +67,15 @@ private:
     Request prepare(Request request);
     void resume(const Wording& status);
     void getHttpEquSync();
+    void onHttpRequestCompletedEquSync();
     void getHttpEquChange();
-    void equipmentChanged();
+    void onHttpRequestCompletedEquChange();
     void getHttpEquLvUpInfo();
+    void onHttpRequestCompletedEquLvUpInfo(const ReplyLine& reply);
     void getHttpEquLvUp();
-    void levelledUp(const ReplyLine& reply);
+    void onHttpRequestCompletedEquLvUp(const ReplyLine& reply);
     void getHttpMsg();
+    void onHttpRequestCompletedMsg(const ReplyLine& reply);
     void showAdvice(const Wording& advice);
 
     const EquipmentSlot m_slot; ///< as it was on opening

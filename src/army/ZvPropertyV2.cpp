@@ -76,29 +76,30 @@ ZvPropertyV2::ZvPropertyV2() : Panel({.picture = "mg002.png"}) {
 }
 
 void ZvPropertyV2::build() {
-    m_attributes =
-        addChild(make<AttributeRows>(role(), leftTop(0, 0), type == Type::fightingTeam), Depth::attributes);
+    showPlayerInfo();
     showPlayerWaza();
     createBtn();
     addHeading(Text::attributesHeading, Ink::yellow, leftTop(15, -15));
     addHeading(Text::specialsHeading, {102, 204, 255}, leftTop(15, -235));
 
-    addTab<SkillsTab>(Tab::skills);
+    addTab<SkillsTab>(Tab::skills).createZhaoShi();
     if (type == Type::viewOnly) {
         addHeading(Text::skillsTab, Ink::yellow, centreTop(15, -15));
     } else {
         createTabBtn();
-        addTab<ToolsTab>(Tab::tools);
-        addTab<EquipmentTab>(Tab::equipment);
-        addTab<TalentsTab>(Tab::talents);
-        addTab<SkillSetupTab>(Tab::skillSetup);
+        addTab<ToolsTab>(Tab::tools).createToolList();
+        addTab<EquipmentTab>(Tab::equipment).initZhuangBei();
+        addTab<TalentsTab>(Tab::talents).createTianFu();
+        addTab<SkillSetupTab>(Tab::skillSetup).createSheFangUI();
     }
     setChangeBtnZV(Tab::skills);
 }
 
 template <class TabClass>
-void ZvPropertyV2::addTab(Tab tab) {
-    m_tabs[tab] = addChild(make<TabClass>(*this), Depth::content);
+TabClass& ZvPropertyV2::addTab(Tab tab) {
+    TabClass* content = addChild(make<TabClass>(*this), Depth::content);
+    m_tabs[tab] = content;
+    return *content;
 }
 
 void ZvPropertyV2::addHeading(Text heading, Color color, Point at) {
@@ -108,6 +109,11 @@ void ZvPropertyV2::addHeading(Text heading, Color color, Point at) {
                      .anchor = Anchor::topLeft,
                      .at = at,
                      .depth = Depth::frame});
+}
+
+void ZvPropertyV2::showPlayerInfo() {
+    m_attributes =
+        addChild(make<AttributeRows>(role(), leftTop(0, 0), type == Type::fightingTeam), Depth::attributes);
 }
 
 void ZvPropertyV2::showPlayerWaza() {
@@ -122,7 +128,7 @@ void ZvPropertyV2::showPlayerWaza() {
              .tag = number,
              .anchor = Anchor::topLeft,
              .caption = {{.text = wazaText(number, WazaColumn::name), .size = 19, .offset = {0, 8}}},
-             .onPress = guard(&ZvPropertyV2::showWazaComment)});
+             .onPress = guard(&ZvPropertyV2::buttonCallback)});
         button->setPosition(leftTop(15, -265) + gridOffset(*button, number, columns, gap));
         addCaption(*button, wazaRank(role().waza(waza)));
     }
@@ -197,13 +203,17 @@ void ZvPropertyV2::setMainMenuEnableZV(bool enabled) {
         setChangeBtnEnableZV();
 }
 
+void ZvPropertyV2::setWazaMenuEnableZV(bool enabled) {
+    ZvFunc::setMenuChildrenEnable(m_pWazaMenu, enabled);
+}
+
 void ZvPropertyV2::setMenuEnabled(bool enabled) {
     setMainMenuEnableZV(enabled);
-    ZvFunc::setMenuChildrenEnable(m_pWazaMenu, enabled);
+    setWazaMenuEnableZV(enabled);
     Panel::setMenuEnabled(enabled);
 }
 
-void ZvPropertyV2::showWazaComment(int waza) {
+void ZvPropertyV2::buttonCallback(int waza) {
     m_bPopShowing = true;
     showDialog(*this, {.text = wazaText(waza, WazaColumn::comment),
                        .depth = Depth::wazaComment,

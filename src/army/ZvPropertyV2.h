@@ -47,16 +47,19 @@ private:
 
     void build() override;
     void addHeading(Text heading, Color color, Point at);
+    void showPlayerInfo();
     void showPlayerWaza();
     void createBtn();
     void createTabBtn();
     template <class TabClass>
-    void addTab(Tab tab);
+    TabClass& addTab(Tab tab);
 
     bool isOffered(Tab tab) const;
     void setChangeBtnZV(Tab tab);
     void setChangeBtnEnableZV();
-    void showWazaComment(int waza);
+    void setWazaMenuEnableZV(bool enabled);
+    /// Describes the special ability that was pressed.
+    void buttonCallback(int waza);
     void buttonCallbackDelete();
     void popCallbackDelete(int answer);
     void backKeyPressed() override;

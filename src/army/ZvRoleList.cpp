@@ -38,7 +38,7 @@ void ZvRoleList::openRole(int slot) {
     openProperty(slot, m_nTempFighter[slot], ZvPropertyV2::Type::fightingTeam, armyUnit(slot));
 }
 
-void ZvRoleList::propertyClosed(int slot, int) {
+void ZvRoleList::popbuttonPlayerList1Callback(int slot, int) {
     if (ZvFunc::getGInt(Slot::toolRestored) > 0)
         setListBtn1(slot);
     resume();
@@ -46,14 +46,20 @@ void ZvRoleList::propertyClosed(int slot, int) {
 
 void ZvRoleList::okPressed() {
     m_bChanged = m_bChanged || m_nTempFighter != fightSlots();
-    if (!m_bChanged) {
+    if (m_bChanged)
+        getHttpSaveFightTeam();
+    else
         closeZv(Tag::done);
-        return;
-    }
-    saveChangeByNet(TeamKind::fighting(), teamIdList(), none, [this] {
-        saveChangeMem();
-        closeZv(Tag::done);
-    });
+}
+
+void ZvRoleList::getHttpSaveFightTeam() {
+    saveChangeByNet(TeamKind::fighting(), teamIdList(), none,
+                    hold(&ZvRoleList::onHttpRequestCompletedSaveFightTeam));
+}
+
+void ZvRoleList::onHttpRequestCompletedSaveFightTeam() {
+    saveChangeMem();
+    closeZv(Tag::done);
 }
 
 void ZvRoleList::saveChangeMem() {

@@ -13,8 +13,10 @@ private:
     void build() override;
     void showRole(int slot) override;
     void openRole(int slot) override;
-    void propertyClosed(int slot, int tag) override;
+    void popbuttonPlayerList1Callback(int slot, int tag) override;
     void okPressed() override;
+    void getHttpSaveFightTeam();
+    void onHttpRequestCompletedSaveFightTeam();
     void saveChangeMem();
 
     static Arrangement fightSlots();

@@ -13,6 +13,11 @@ constexpr int rolesPerPage = 10;
 /// the level, three attacks, three defences, speed, luck, experience and fame.
 constexpr std::array sortCodes{0, 4, 6, 10, 8, 7, 11, 9, 13, 14, 21, 22};
 
+void joinFightTeamMem(const ZvRoleData& role, int slot) {
+    ZvFunc::G_setFighterID(slot, static_cast<int>(G_aRoleData.size()));
+    G_aRoleData.push_back(role);
+}
+
 } // namespace
 
 ZvYobiRoleList::ZvYobiRoleList(std::string picture) : RoleList(std::move(picture)) {}
@@ -37,7 +42,7 @@ void ZvYobiRoleList::build() {
                                                        .perPage = rolesPerPage,
                                                        .fontSize = titleSize,
                                                        .retries = true,
-                                                       .onTurn = guard(&ZvYobiRoleList::loadPage)}),
+                                                       .onTurn = guard(&ZvYobiRoleList::getHttpYobiData)}),
                         contentDepth);
     createSortBtn();
     addCards(rolesPerPage, 90);
@@ -63,7 +68,7 @@ void ZvYobiRoleList::setMenuEnabled(bool enabled) {
     RoleList::setMenuEnabled(enabled);
 }
 
-void ZvYobiRoleList::loadPage(int page) {
+void ZvYobiRoleList::getHttpYobiData(int page) {
     getRoleListFromNet("zv_sh_yobilist",
                        {.team = TeamKind::reserve,
                         .direction = m_nOrderDir,
@@ -72,7 +77,7 @@ void ZvYobiRoleList::loadPage(int page) {
                        G_aRoleDataYobi);
 }
 
-void ZvYobiRoleList::rolesArrived(int page, int total) {
+void ZvYobiRoleList::onHttpRequestCompletedData(int page, int total) {
     for (int position = 0; position < rolesPerPage; ++position)
         showAsUnit(position, recordAt(G_aRoleDataYobi, position));
     m_pPager->show(page, total);
@@ -90,7 +95,7 @@ void ZvYobiRoleList::btnOrderbyClicked(int key) {
         m_nOrderDir = 1 - m_nOrderDir;
     m_nOrderBtn = key;
     m_pPager->show(0, 0);
-    loadPage(1);
+    getHttpYobiData(1);
 }
 
 void ZvYobiRoleList::showOrderText() {
@@ -99,12 +104,12 @@ void ZvYobiRoleList::showOrderText() {
     m_pSortLabel->setColor(m_nOrderDir == 1 ? Color{255, 204, 204} : Color{51, 204, 204});
 }
 
-void ZvYobiRoleList::cardClicked(int position) {
+void ZvYobiRoleList::buttonPlayerList1Callback(int position) {
     if (const ZvRoleData* role = recordAt(G_aRoleDataYobi, position))
         openProperty(position, position, ZvPropertyV2::Type::reserve, unitOf(*role));
 }
 
-void ZvYobiRoleList::propertyClosed(int position, int tag) {
+void ZvYobiRoleList::popbuttonPlayerList1Callback(int position, int tag) {
     const ZvRoleData* role = recordAt(G_aRoleDataYobi, position);
     if (tag != Tag::done && tag != Tag::followUp)
         resume();
@@ -118,24 +123,28 @@ void ZvYobiRoleList::propertyClosed(int position, int tag) {
 
 void ZvYobiRoleList::toJoinInFightTeam(const ZvRoleData& role) {
     const int slot = ZvFunc::getEmptyPosInFightTeam();
-    if (slot < 0) {
+    if (slot < 0)
         resume(Text::teamFull);
-        return;
-    }
+    else
+        joinFightTeamByNet(role, slot);
+}
+
+void ZvYobiRoleList::joinFightTeamByNet(const ZvRoleData& role, int slot) {
     exchange({.name = "zv_sh_jointeam",
               .path = Text::pathJoinTeam,
               .line = RequestLine::languageHead()
                           .add(TeamKind::fighting(), joinItems(role.roleId(), none))
                           .addDeviceTail(),
-              .onSuccess = hold([this, slot, role] {
-                  ZvFunc::G_setFighterID(slot, static_cast<int>(G_aRoleData.size()));
-                  G_aRoleData.push_back(role);
-                  closeZv(Tag::done);
-              }),
+              .onSuccess = hold([this, slot, role] { onHttpRequestCompletedJoinTeam(role, slot); }),
               .onRefused = hold([this](const ReplyLine& reply) {
                   resume(reply.code() >= ResultCode::firstShown ? Wording(reply.serverText())
                                                                 : Text::networkFailed);
               })});
+}
+
+void ZvYobiRoleList::onHttpRequestCompletedJoinTeam(const ZvRoleData& role, int slot) {
+    joinFightTeamMem(role, slot);
+    closeZv(Tag::done);
 }
 
 void ZvYobiRoleList::toDeleteRole(int roleId) {
@@ -143,8 +152,10 @@ void ZvYobiRoleList::toDeleteRole(int roleId) {
               .path = Text::pathDeleteRole,
               .line = RequestLine::languageHead().add(roleId).addDeviceTail(),
               .resend = true,
-              .onSuccess = hold([this, roleId] {
-                  ZvFunc::clearEquFromRole(roleId);
-                  closeZv(Tag::done);
-              })});
+              .onSuccess = hold([this, roleId] { onHttpRequestCompletedDeleteRole(roleId); })});
+}
+
+void ZvYobiRoleList::onHttpRequestCompletedDeleteRole(int roleId) {
+    ZvFunc::clearEquFromRole(roleId);
+    closeZv(Tag::done);
 }

@@ -20,17 +20,20 @@ private:
     void createSortBtn();
     void setMenuEnabled(bool enabled) override;
 
-    void actionFinished() override { loadPage(1); }
-    void loadPage(int page);
-    void rolesArrived(int page, int total) override;
+    void actionFinished() override { getHttpYobiData(1); }
+    void getHttpYobiData(int page);
+    void onHttpRequestCompletedData(int page, int total) override;
     void rolesFailed() override;
     void btnOrderbyClicked(int key);
     void showOrderText();
 
-    void cardClicked(int position) override;
-    void propertyClosed(int position, int tag) override;
+    void buttonPlayerList1Callback(int position) override;
+    void popbuttonPlayerList1Callback(int position, int tag) override;
     void toJoinInFightTeam(const ZvRoleData& role);
+    void joinFightTeamByNet(const ZvRoleData& role, int slot);
+    void onHttpRequestCompletedJoinTeam(const ZvRoleData& role, int slot);
     void toDeleteRole(int roleId);
+    void onHttpRequestCompletedDeleteRole(int roleId);
 
     Pager* m_pPager = nullptr;
     Label* m_pSortLabel = nullptr;

@@ -39,7 +39,8 @@ TEST_F(EquipmentRules, ListsTheItemsOfASlotWithWhatKeepsEachFromTheRole) {
     const auto list = [](int skillKind, int chosen, bool usableOnly) {
         std::vector<std::pair<int, State>> states;
         for (const ZvEquIndex& row : listItemsFor(
-                 {.roleId = thisRole, .skillKind = skillKind, .type = EquType::weapon}, chosen, usableOnly))
+                 {.m_nRoleID = thisRole, .m_nRoleSkillKind = skillKind, .m_nEquType = EquType::weapon},
+                 chosen, usableOnly))
             states.emplace_back(row.m_nEaid, row.m_nUseState);
         return states;
     };
@@ -52,7 +53,9 @@ TEST_F(EquipmentRules, ListsTheItemsOfASlotWithWhatKeepsEachFromTheRole) {
 }
 
 TEST_F(EquipmentRules, TheLevelUpMessageListsFourToALineAndSaysWhatIsMissing) {
-    const auto needs = LevelUpNeeds::read(50, "1_2_3_4_5_6_7_8", "0_9_-1");
+    LevelUpNeeds needs{.m_nLvupNeedExp = 50};
+    needs.setLvupNeedOre("1_2_3_4_5_6_7_8");
+    needs.setLvupAbPlus("0_9_-1");
     ZvEquData item;
     EXPECT_THAT(needs.message(item), testing::StartsWith("Too little exp"));
     item.plusExp(50);
