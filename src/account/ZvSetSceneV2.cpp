@@ -109,12 +109,9 @@ void ZvSetSceneV2::setInputable(bool enabled) {
 
 void ZvSetSceneV2::saveSetting() {
     setInputable(false);
-    if (!isPassOrMailChanged())
-        return isLangChanged() ? changeLang() : closeZv(Tag::closed);
-    if (const auto objection = chkInput())
-        return giveBack(*objection);
-    showStatus({});
-    getHttpChangePassEmail();
+    if (!isChanged())
+        return closeZv(Tag::closed);
+    isPassOrMailChanged() ? toChangePassEmail() : changeLang();
 }
 
 int ZvSetSceneV2::newLanguage() const {
@@ -140,6 +137,13 @@ std::optional<Text> ZvSetSceneV2::chkInput() const {
     return std::nullopt;
 }
 
+void ZvSetSceneV2::toChangePassEmail() {
+    if (const auto objection = chkInput())
+        return giveBack(*objection);
+    showStatus({});
+    getHttpChangePassEmail();
+}
+
 void ZvSetSceneV2::getHttpChangePassEmail() {
     send({.name = "zv_sh_savepm",
           .path = Text::pathSettings,
@@ -147,12 +151,12 @@ void ZvSetSceneV2::getHttpChangePassEmail() {
               RequestLine::languageHead()
                   .add(TextSlot::sessionId, TextSlot::deviceSerial)
                   .add(m_pEditPassword->text(), m_pEditEmail->text(), newLanguage(), ZvFunc::G_nFmMode, "e"),
-          .onSuccess = hold(&ZvSetSceneV2::onSaved),
+          .onSuccess = hold(&ZvSetSceneV2::onHttpRequestCompletedChangePassEmail),
           .onRefused = hold([this](const ReplyLine& reply) { giveBack(reply.serverText()); }),
           .onFailed = hold([this] { giveBack(Text::networkFailed); })});
 }
 
-void ZvSetSceneV2::onSaved() {
+void ZvSetSceneV2::onHttpRequestCompletedChangePassEmail() {
     shZvEvn.setStringForKey(EnvKey::password, m_pEditPassword->text());
     shZvEvn.setStringForKey(EnvKey::playerEmail, m_pEditEmail->text());
     shZvEvn.saveEnvData();
@@ -173,5 +177,9 @@ void ZvSetSceneV2::changeLang() {
                        .text = newLanguage() == Language::chinese ? Text::languageChangedFirst
                                                                   : Text::languageChangedToEnglish,
                        .color = {51, 102, 153},
-                       .onAnswer = [](int) { ZvFunc::endGame(); }});
+                       .onAnswer = guard(&ZvSetSceneV2::popButtonCallbackChangeLang)});
+}
+
+void ZvSetSceneV2::popButtonCallbackChangeLang() {
+    ZvFunc::endGame();
 }

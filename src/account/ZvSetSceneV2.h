@@ -16,17 +16,20 @@ private:
     EditBox* addBoxWithNote(EditBoxDescription box, Text note);
     void setInputable(bool enabled);
 
-    void okPressed() override { saveSetting(); }
+    void toOK() override { saveSetting(); }
     void saveSetting();
     int newLanguage() const;
+    bool isChanged() const { return isLangChanged() || isPassOrMailChanged(); }
     bool isLangChanged() const;
     bool isPassOrMailChanged() const;
     /// What is wrong with the boxes, if anything.
     std::optional<Text> chkInput() const;
+    void toChangePassEmail();
     void getHttpChangePassEmail();
-    void onSaved();
+    void onHttpRequestCompletedChangePassEmail();
     void giveBack(const Wording& reason);
     void changeLang();
+    void popButtonCallbackChangeLang();
 
     engine::MenuItemToggle* m_pLangToggle = nullptr;
     EditBox* m_pEditPassword = nullptr;

@@ -41,9 +41,13 @@ bool ZvUserMsg::chkInput() const {
     return !text.empty() && text.size() <= mostBytes && ZvFunc::isCanInput2(text);
 }
 
-void ZvUserMsg::okPressed() {
+void ZvUserMsg::toOK() {
     if (!chkInput())
         return showStatus(Text::writeMessageRefused);
+    toWriteMsg();
+}
+
+void ZvUserMsg::toWriteMsg() {
     setInputable(false);
     showStatus(Text::loading);
     getHttpWriteMsg();
@@ -57,7 +61,7 @@ void ZvUserMsg::getHttpWriteMsg() {
                      .add(TextSlot::targetArmyId, enemyBaseScene, TextSlot::sessionId, TextSlot::deviceSerial)
                      .add(ZvFunc::G_nFmMode, TextSlot::fightRef, m_pEditBox->text(), "e"),
          .resend = true,
-         .onSuccess = hold([this] { closeZv(Tag::done); }),
+         .onSuccess = hold(&ZvUserMsg::onHttpRequestCompletedWriteMsg),
          .onRefused = hold([this](const ReplyLine& reply) { giveBack(reply.serverText()); }),
          .onFailed = hold([this] { giveBack(Text::noAnswer); })});
 }

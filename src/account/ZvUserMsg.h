@@ -20,8 +20,10 @@ private:
     void setInputable(bool enabled);
     /// True if the text may be sent.
     bool chkInput() const;
-    void okPressed() override;
+    void toOK() override;
+    void toWriteMsg();
     void getHttpWriteMsg();
+    void onHttpRequestCompletedWriteMsg() { closeZv(Tag::done); }
     void giveBack(const Wording& reason);
 
     Text m_nTitleNo = Text::writeMessage;

@@ -16,6 +16,11 @@ Form::Form(std::string picture)
              .touchPriority = formPriority}) {}
 
 void Form::buildForm(Text title, Text okCaption, Color statusColor) {
+    createTTF(title, statusColor);
+    createMenuInfo(okCaption);
+}
+
+void Form::createTTF(Text title, Color statusColor) {
     const Label* heading = addLabel(*this, {.text = title,
                                             .size = titleSize,
                                             .color = Ink::yellow,
@@ -28,13 +33,15 @@ void Form::buildForm(Text title, Text okCaption, Color statusColor) {
                                       .at = heading->position() + Point{heading->width() + 8, 0},
                                       .alignX = AlignX::left,
                                       .depth = contentDepth});
+}
 
+void Form::createMenuInfo(Text okCaption) {
     m_pMenu = addMenu(*this, contentDepth);
     m_pBtnOk = addButton(*m_pMenu, {.tag = Tag::ok,
                                     .anchor = Anchor::bottomRight,
                                     .at = rightBottom(-10, 6),
                                     .caption = {{okCaption}},
-                                    .onPress = guard(&Form::okPressed)});
+                                    .onPress = guard(&Form::toOK)});
     addButton(*m_pMenu, {.tag = Tag::cancel,
                          .anchor = Anchor::bottomRight,
                          .at = m_pBtnOk->position() - Point{m_pBtnOk->width() + 12, 0},

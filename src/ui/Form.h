@@ -10,7 +10,7 @@ protected:
 
     /// Adds the title, the status line and the two buttons.
     void buildForm(Text title, Text okCaption, Color statusColor = Ink::white);
-    virtual void okPressed() = 0;
+    virtual void toOK() = 0;
     void showStatus(const Wording& words);
 
     void setMenuEnabled(bool enabled) override;
@@ -23,5 +23,8 @@ protected:
     MenuItem* m_pBtnOk = nullptr;
 
 private:
+    void createTTF(Text title, Color statusColor);
+    void createMenuInfo(Text okCaption);
+
     Label* m_pStatusLabel = nullptr;
 };

@@ -29,7 +29,7 @@ Pager::Pager(Description description) : m_description(std::move(description)), m
 
 void Pager::show(int page, int total) {
     m_page = page;
-    m_total = total;
+    m_nTotal = total;
     setPageNoInfo();
 }
 
@@ -39,7 +39,7 @@ void Pager::setEnabled(bool enabled) {
 }
 
 int Pager::pageCount() const {
-    return m_total < 1 ? 0 : (m_total - 1) / m_description.perPage + 1;
+    return m_nTotal < 1 ? 0 : (m_nTotal - 1) / m_description.perPage + 1;
 }
 
 Size Pager::roomBefore(Point start) const {
@@ -51,7 +51,7 @@ Size Pager::roomBefore(Point start) const {
 void Pager::setPageNoInfo() {
     m_pBtnNext->setEnabled(m_pMenu->isEnabled() && m_page < pageCount());
     m_pBtnPre->setEnabled(m_pMenu->isEnabled() && (m_description.retries ? m_page != 1 : m_page > 1));
-    if (m_total >= 1)
+    if (m_nTotal >= 1)
         m_pLabelPage->setText(ZvFunc::format(Text::pageOf, m_page, pageCount()));
     else
         m_pLabelPage->setText(m_description.blankWhenEmpty ? "" : ZvFunc::format(Text::pageOf, 0, 0));

@@ -51,5 +51,5 @@ private:
     MenuItem* m_pBtnPre;
     Label* m_pLabelPage;
     int m_page = 0;
-    int m_total = 0;
+    int m_nTotal = 0;
 };

@@ -15,6 +15,10 @@ constexpr int continueTag = 0;
 
 } // namespace
 
+ZvMsg ZvMsg::createMsg(Kind kind, int waitFrames, const std::string& text) {
+    return {kind, waitFrames, ZvFunc::replaceChar(text, '^', '\n')};
+}
+
 PopMsgLayer::PopMsgLayer(const std::string& background)
     : m_pSpriteBackGround(addSprite(*this, {.picture = background})),
       m_pMenuButton(addMenu(*m_pSpriteBackGround, 2)),
@@ -41,8 +45,7 @@ void PopMsgLayer::setTyping(bool queueMode, bool buttonOnly, int closeTag) {
 }
 
 void PopMsgLayer::addMsg(Kind kind, int waitSeconds, const Wording& words) {
-    m_pMsgList.push_back(
-        {kind, waitSeconds * engine::framesPerSecond, ZvFunc::replaceChar(words.text, '^', '\n')});
+    m_pMsgList.push_back(ZvMsg::createMsg(kind, waitSeconds * engine::framesPerSecond, words.text));
 }
 
 int PopMsgLayer::addMsgArray(Kind kind, int waitSeconds, const Wording& words) {

@@ -27,6 +27,8 @@ struct ZvMsg {
     int m_nWaitFrames;     ///< counts down while it waits
     std::string m_strShow; ///< with a line break for each "^"
     State m_nMsgState = State::fresh;
+
+    static ZvMsg createMsg(Kind kind, int waitFrames, const std::string& text);
 };
 
 class PopMsgLayer : public Layer {

@@ -151,7 +151,7 @@ std::optional<Text> ZvInputNum::objection() const {
     return std::nullopt;
 }
 
-void ZvInputNum::okPressed() {
+void ZvInputNum::toOK() {
     if (const auto reason = objection()) {
         showStatus(*reason);
         return;

@@ -46,7 +46,7 @@ private:
     void onTextChanged() override;
     void setMenuEnabled(bool enabled) override;
     std::optional<Text> objection() const;
-    void okPressed() override;
+    void toOK() override;
 
     Text m_nTitleNo = Text::buy;
     GoodsUse m_nUseFlag = GoodsUse::buy;
