@@ -57,18 +57,21 @@ void MessagePanel::setTitle(const Wording& words) {
 void MessagePanel::getHttpMsg(int page) {
     setMenuEnabled(false);
     showLoading();
-    sendRequest({.name = "zv_sh_getmsg",
-                 .path = Text::pathMessage,
-                 .line = RequestLine::sessionHead().add(
-                     static_cast<int>(m_nFunction), 0, ZvFunc::getTotalExpFromKey(),
-                     ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode, page),
-                 .minFields = Field::page + 1,
-                 .onFinished = hold([this] { setMenuEnabled(true); }),
-                 .onSuccess = hold([this, page](const ReplyLine& reply) {
-                     m_pPager->show(page, showPage(reply.text(Field::page), reply.number(Field::total)));
-                 }),
-                 .onFailed = hold([this](const ReplyLine& reply) {
-                     m_pPager->show(m_pPager->page(), 0);
-                     showFailure(reply);
-                 })});
+    sendRequest(
+        {.name = "zv_sh_getmsg",
+         .path = Text::pathMessage,
+         .line =
+             RequestLine::sessionHead().add(static_cast<int>(m_nFunction), 0, ZvFunc::getTotalExpFromKey(),
+                                            ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode, page),
+         .minFields = Field::page + 1,
+         .onFinished = hold([this] { setMenuEnabled(true); }),
+         .onSuccess = hold([this, page](const ReplyLine& reply) { onHttpRequestCompletedMsg(page, reply); }),
+         .onFailed = hold([this](const ReplyLine& reply) {
+             m_pPager->show(m_pPager->page(), 0);
+             showFailure(reply);
+         })});
+}
+
+void MessagePanel::onHttpRequestCompletedMsg(int page, const ReplyLine& reply) {
+    m_pPager->show(page, showPage(reply.text(Field::page), reply.number(Field::total)));
 }

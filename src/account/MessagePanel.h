@@ -37,6 +37,7 @@ protected:
 
 private:
     void getHttpMsg(int page);
+    void onHttpRequestCompletedMsg(int page, const ReplyLine& reply);
 
     Pager* m_pPager = nullptr;
     Function m_nFunction{};

@@ -49,7 +49,6 @@ void ZvCreateArmy::okPressed() {
     if (const auto objection = chkInput())
         return showStatus(*objection);
     setInputable(false);
-    showStatus(Text::working);
     isCreating() ? connectRegURL() : login();
 }
 
@@ -79,48 +78,59 @@ void ZvCreateArmy::send(Request request) {
 }
 
 void ZvCreateArmy::login() {
-    const std::string name = m_pEditLoginName->text();
-    const std::string password = m_pEditPassword->text();
+    showStatus(Text::working);
+    getHttpLogin();
+}
+
+void ZvCreateArmy::getHttpLogin() {
+    const Entered army{.name = m_pEditLoginName->text(), .password = m_pEditPassword->text()};
     send({.name = "zv_sh_login",
           .path = Text::pathLogin,
-          .line = credentials(name, password)
+          .line = credentials(army.name, army.password)
                       .add(ZvFunc::getVerNo(), Slot::languageCode, TextSlot::sessionId,
                            TextSlot::deviceSerial, "e"),
           .minFields = LoginField::count,
-          .onSuccess = hold([this, name, password](const ReplyLine& reply) {
-              adoptArmy(name, password, reply.number(LoginField::level), reply.number(LoginField::vipLevel));
-              showStatus({});
-              Scenes::show(Scenes::start);
-          })});
+          .onSuccess =
+              hold([this, army](const ReplyLine& reply) { onHttpRequestCompletedLogin(army, reply); })});
+}
+
+void ZvCreateArmy::onHttpRequestCompletedLogin(const Entered& army, const ReplyLine& reply) {
+    adoptArmy(army.name, army.password, reply.number(LoginField::level), reply.number(LoginField::vipLevel));
+    showStatus({});
+    Scenes::show(Scenes::start);
 }
 
 void ZvCreateArmy::connectRegURL() {
+    showStatus(Text::working);
     m_pStatusLabel->runAction(Action::repeatForever(Action::blink(3, 2)));
+    getHttpInfoReg();
+}
 
-    const std::string name = m_pEditArmyName->text();
-    const std::string password = ZvFunc::getRandomPass();
-    // The box stays editable, and a "#" typed into it from now on would break the saved table apart.
-    const std::string homeName = m_pEditHomeName->text();
+void ZvCreateArmy::getHttpInfoReg() {
+    // The home's box stays editable, and a "#" typed into it from now on would break the saved table apart.
+    const Entered army{m_pEditArmyName->text(), ZvFunc::getRandomPass(), m_pEditHomeName->text()};
     send({.name = "zv_sh_createarmy",
           .path = Text::pathCreate,
-          .line =
-              credentials(name, password)
-                  .add(TextSlot::sessionId, ZvFunc::getVerNo(), ZvFunc::getTotalExpFromKey(),
-                       ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode)
-                  .add(m_mainRole->roleId(), m_defRole->roleId(), homeName, regExtra, TextSlot::deviceSerial),
+          .line = credentials(army.name, army.password)
+                      .add(TextSlot::sessionId, ZvFunc::getVerNo(), ZvFunc::getTotalExpFromKey(),
+                           ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode)
+                      .add(m_mainRole->roleId(), m_defRole->roleId(), army.homeName, regExtra,
+                           TextSlot::deviceSerial),
           .minFields = CreateField::count,
-          .onSuccess = hold([this, name, password, homeName](const ReplyLine& reply) {
-              shZvEvn.setStringForKey(EnvKey::homeName, homeName);
-              for (int field = CreateField::firstValue; field < CreateField::count; ++field)
-                  shZvEvn.setIntegerForKey(EnvKey::armyValue(field - CreateField::firstValue + 1),
-                                           reply.number(field));
-              // The server's spelling holds, unless it is empty or would break the saved table apart.
-              const std::string& spelt = reply.text(CreateField::armyName);
-              adoptArmy(isName(spelt) ? spelt : name, password, reply.number(CreateField::level),
-                        reply.number(CreateField::vipLevel));
-              showStatus(reply.serverText());
-              showPasswd();
-          })});
+          .onSuccess =
+              hold([this, army](const ReplyLine& reply) { onHttpRequestCompletedReg(army, reply); })});
+}
+
+void ZvCreateArmy::onHttpRequestCompletedReg(const Entered& army, const ReplyLine& reply) {
+    shZvEvn.setStringForKey(EnvKey::homeName, army.homeName);
+    for (int field = CreateField::firstValue; field < CreateField::count; ++field)
+        shZvEvn.setIntegerForKey(EnvKey::armyValue(field - CreateField::firstValue + 1), reply.number(field));
+    // The server's spelling holds, unless it is empty or would break the saved table apart.
+    const std::string& spelt = reply.text(CreateField::armyName);
+    adoptArmy(isName(spelt) ? spelt : army.name, army.password, reply.number(CreateField::level),
+              reply.number(CreateField::vipLevel));
+    showStatus(reply.serverText());
+    showPasswd();
 }
 
 void ZvCreateArmy::showPasswd() {
@@ -128,5 +138,9 @@ void ZvCreateArmy::showPasswd() {
                        .text = ZvFunc::format(Text::armyCreated, shZvEvn.getStringForKey(EnvKey::armyName),
                                               shZvEvn.getStringForKey(EnvKey::password)),
                        .color = Ink::red,
-                       .onAnswer = [](int) { Scenes::show(Scenes::home); }});
+                       .onAnswer = guard(&ZvCreateArmy::showPasswdCallback)});
+}
+
+void ZvCreateArmy::showPasswdCallback() {
+    Scenes::show(Scenes::home);
 }

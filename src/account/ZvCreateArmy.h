@@ -27,6 +27,13 @@ public:
 private:
     static bool isCreating() { return m_LoginRegFlag == Mode::creation; }
 
+    /// What a request was sent with, which the boxes may no longer hold when its reply comes.
+    struct Entered {
+        std::string name;
+        std::string password;
+        std::string homeName; ///< of a new army
+    };
+
     // ZvCreateArmy.cpp
     void initBG();
     void createMenu();
@@ -46,8 +53,14 @@ private:
     std::optional<Text> chkInput() const;
     void send(Request request);
     void login();
+    void getHttpLogin();
+    void onHttpRequestCompletedLogin(const Entered& army, const ReplyLine& reply);
+    /// Founds the army.
     void connectRegURL();
+    void getHttpInfoReg();
+    void onHttpRequestCompletedReg(const Entered& army, const ReplyLine& reply);
     void showPasswd();
+    void showPasswdCallback();
 
     Sprite* m_pPanel = nullptr;
     Menu* m_pMenu = nullptr;

@@ -100,10 +100,14 @@ void ZvInfoRank::createCards() {
 
 void ZvInfoRank::setMenuEnabled(bool enabled) {
     ZvFunc::setMenuChildrenEnable(m_pMenu, enabled);
-    m_pMenu->childByTag<MenuItem>(firstOrderTag + m_nOrderIndex)->setEnabled(false);
+    setOrderBtnEnable();
     m_pPager->setEnabled(enabled);
     m_pCardMenu->setEnabled(enabled);
     Panel::setMenuEnabled(enabled);
+}
+
+void ZvInfoRank::setOrderBtnEnable() {
+    m_pMenu->childByTag<MenuItem>(firstOrderTag + m_nOrderIndex)->setEnabled(false);
 }
 
 void ZvInfoRank::btnOrderbyClicked(int tag) {
@@ -119,6 +123,10 @@ int ZvInfoRank::kind() const {
 void ZvInfoRank::getDataListFromNet(int page) {
     setMenuEnabled(false);
     m_pStatusLabel->show(Text::loading);
+    getHttpData(page);
+}
+
+void ZvInfoRank::getHttpData(int page) {
     // The name is the tip's too: only the path tells the two services apart.
     send({.name = "zv_sh_paytip",
           .path = Text::pathRankings,
@@ -126,7 +134,8 @@ void ZvInfoRank::getDataListFromNet(int page) {
                                                   ZvFunc::G_nFmMode, kind(), page, "e"),
           .minFields = Field::count,
           .resend = true,
-          .onSuccess = hold([this, page](const ReplyLine& reply) { showPage(page, reply); }),
+          .onSuccess =
+              hold([this, page](const ReplyLine& reply) { onHttpRequestCompletedGetData(page, reply); }),
           .onFailed = hold([this] {
               m_pStatusLabel->show(Text::networkFailed);
               m_pPager->show(m_pPager->page(), 0);
@@ -134,7 +143,7 @@ void ZvInfoRank::getDataListFromNet(int page) {
           })});
 }
 
-void ZvInfoRank::showPage(int page, const ReplyLine& reply) {
+void ZvInfoRank::onHttpRequestCompletedGetData(int page, const ReplyLine& reply) {
     const int total = reply.number(Field::total);
     const std::vector<ZvRank> ranks = ZvRank::readList(total >= 1 ? reply.text(Field::records) : "");
     for (int i = 0; i < perPage; ++i)

@@ -23,10 +23,13 @@ private:
     void createCards();
     void actionFinished() override { getDataListFromNet(1); }
     void setMenuEnabled(bool enabled) override;
+    /// Disables the sort button in force.
+    void setOrderBtnEnable();
     void btnOrderbyClicked(int tag);
     int kind() const;
     void getDataListFromNet(int page);
-    void showPage(int page, const ReplyLine& reply);
+    void getHttpData(int page);
+    void onHttpRequestCompletedGetData(int page, const ReplyLine& reply);
 
     Label* m_pSubtitle = nullptr;
     StatusLine* m_pStatusLabel = nullptr;

@@ -105,11 +105,15 @@ void ZvMyInfoSceneV2::showInfo() {
 
 void ZvMyInfoSceneV2::btnDetailCallback(int rowTag) {
     setMenuEnabled(false);
-    m_bDialogOpen = true;
     if (chkCanDoByWomen())
-        showRefusal(*this, Text::raidNeedsCampaign, guard(&ZvMyInfoSceneV2::dialogClosed));
+        showNoExeByWomen(Text::raidNeedsCampaign);
     else
         showRevengeInfo(recordOf(rowTag));
+}
+
+void ZvMyInfoSceneV2::showNoExeByWomen(Text reason) {
+    m_bDialogOpen = true;
+    showRefusal(*this, reason, guard(&ZvMyInfoSceneV2::dialogClosed));
 }
 
 void ZvMyInfoSceneV2::showRevengeInfo(const EventRecord& record) {
@@ -125,33 +129,42 @@ void ZvMyInfoSceneV2::showRevengeInfo(const EventRecord& record) {
                  .buttonBottom = 25,
                  .depth = 30,
                  .onAnswer = guard([this, heads, cost, record](int answer) {
-                     if (answer != Answer::yes)
-                         return dialogClosed();
-                     home().setChuanSongInfo(revengeTeleport, heads, cost, record.armyId, record.targetText);
-                     closeZv(Tag::followUp);
+                     popShowRevengeInfoCallback(answer, record, heads, cost);
                  })};
     if (affordable)
         offer.buttons = {{Text::ok, Answer::yes}, {Text::no, Answer::no}};
+    m_bDialogOpen = true;
     showDialog(*this, offer);
+}
+
+void ZvMyInfoSceneV2::popShowRevengeInfoCallback(int answer, const EventRecord& record, int heads, int cost) {
+    if (answer != Answer::yes)
+        return dialogClosed();
+    home().setChuanSongInfo(revengeTeleport, heads, cost, record.armyId, record.targetText);
+    closeZv(Tag::followUp);
 }
 
 void ZvMyInfoSceneV2::btnUserMsgCallback(int rowTag) {
     setMenuEnabled(false);
     showStatus(Text::loading);
+    getHttpShowUserMsg(recordOf(rowTag));
+}
+
+void ZvMyInfoSceneV2::getHttpShowUserMsg(const EventRecord& record) {
     send({.name = "zv_getusermsg",
           .path = Text::pathReadMessage,
           .line = RequestLine::languageHead().add(TextSlot::sessionId, TextSlot::deviceSerial,
-                                                  ZvFunc::G_nFmMode, recordOf(rowTag).messageId, "e"),
+                                                  ZvFunc::G_nFmMode, record.messageId, "e"),
           .minFields = NoteField::count,
           .resend = true,
-          .onSuccess = hold(&ZvMyInfoSceneV2::showUserMsg),
+          .onSuccess = hold(&ZvMyInfoSceneV2::onHttpRequestCompletedShowUserMsg),
           .onFailed = hold([this] {
               showStatus(Text::noAnswer);
               setMenuEnabled(true);
           })});
 }
 
-void ZvMyInfoSceneV2::showUserMsg(const ReplyLine& reply) {
+void ZvMyInfoSceneV2::onHttpRequestCompletedShowUserMsg(const ReplyLine& reply) {
     showStatus({});
     m_bDialogOpen = true;
     showDialog(*this, {.text = ZvFunc::format(Text::userMessage, reply.text(NoteField::time),

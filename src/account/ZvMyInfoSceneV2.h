@@ -34,10 +34,14 @@ private:
 
     const EventRecord& recordOf(int rowTag) const { return m_records.at(rowTag - firstRowTag); }
     void btnDetailCallback(int rowTag);
+    /// True in the play mode that may not raid.
     bool chkCanDoByWomen() const { return ZvFunc::G_nFmMode == PlayMode::watch; }
+    void showNoExeByWomen(Text reason);
     void showRevengeInfo(const EventRecord& record);
+    void popShowRevengeInfoCallback(int answer, const EventRecord& record, int heads, int cost);
     void btnUserMsgCallback(int rowTag);
-    void showUserMsg(const ReplyLine& reply);
+    void getHttpShowUserMsg(const EventRecord& record);
+    void onHttpRequestCompletedShowUserMsg(const ReplyLine& reply);
     void dialogClosed();
 
     StatusLine* m_pStatusLabel = nullptr;
