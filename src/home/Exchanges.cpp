@@ -191,10 +191,12 @@ void ZvMyHome::toChat(int topic) {
     exchange({.name = "zv_sh_msg",
               .path = Text::pathMessage,
               .line = messageLine(topic, 0),
-              .onSuccess = hold([this](const ReplyLine& reply) {
-                  talk(bossAt(m_nBossIndex), reply.text(MessageField::text), After::chat);
-              }),
+              .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedChat),
               .onFailed = hold([this] { openResult(Text::noAnswer); })});
+}
+
+void ZvMyHome::onHttpRequestCompletedChat(const ReplyLine& reply) {
+    talk(bossAt(m_nBossIndex), reply.text(MessageField::text), After::chat);
 }
 
 void ZvMyHome::getHttpRole2Msg() {
@@ -203,7 +205,9 @@ void ZvMyHome::getHttpRole2Msg() {
                  .line = messageLine(keepersLineTopic, getGInt(Slot::onlineHisShowed)),
                  .minFields = MessageField::count,
                  .onFinished = hold(&ZvMyHome::resumeMenus),
-                 .onSuccess = [](const ReplyLine& reply) {
-                     setGString(TextSlot::role2Talk, reply.text(MessageField::text));
-                 }});
+                 .onSuccess = onHttpRequestCompletedRole2Msg});
+}
+
+void ZvMyHome::onHttpRequestCompletedRole2Msg(const ReplyLine& reply) {
+    setGString(TextSlot::role2Talk, reply.text(MessageField::text));
 }

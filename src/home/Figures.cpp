@@ -90,15 +90,18 @@ PlayerV2* ZvMyHome::bossAt(int index) const {
 PlayerV2* ZvMyHome::addFigure(int row, int tag, std::set<int>& sheets) {
     if (row <= 0 || row >= ZvFunc::getTable(Table::roles).rows())
         return nullptr;
-    const int sheet = ZvFunc::getRoleRow(row).values.picture();
-    sheets.insert(sheet);
-    ZvFunc::addSpriteToCacheV2(sheet);
+    loadRoleBmp(ZvFunc::getRoleRow(row).values.picture(), sheets);
 
     PlayerV2* figure = addChild(make<PlayerV2>(), Depth::figure);
     figure->setTag(tag);
     figure->setDataEnemy(row, 1, true);
     figure->idle();
     return figure;
+}
+
+void ZvMyHome::loadRoleBmp(int sheet, std::set<int>& sheets) {
+    sheets.insert(sheet);
+    ZvFunc::addSpriteToCacheV2(sheet);
 }
 
 void ZvMyHome::dropSheets(std::set<int>& sheets) {

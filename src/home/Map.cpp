@@ -31,10 +31,10 @@ void ZvMyHome::initBG() {
 }
 
 void ZvMyHome::toSceneZv(int scene, bool check) {
-    if (check && !(isLimitGoTo(scene) && isLimitWithOutNet(scene))) {
-        showLimitGoTo(isLimitGoTo(scene) ? Text::wayUnknown : Text::wayBlocked);
-        return;
-    }
+    if (check && !isLimitGoTo(scene))
+        return showLimitGoTo(Text::wayBlocked);
+    if (check && !isLimitWithOutNet(scene))
+        return showLimitWithOutNet();
     setMenuEnabled(false);
     const bool first = m_nCurScene == Place::none;
     if (!first) {
@@ -100,6 +100,10 @@ bool ZvMyHome::isLimitWithOutNet(int scene) const {
 
 void ZvMyHome::showLimitGoTo(Text text) {
     openNotice(text, NoticeInk::brown);
+}
+
+void ZvMyHome::showLimitWithOutNet() {
+    showLimitGoTo(Text::wayUnknown);
 }
 
 void ZvMyHome::toGoHome() {

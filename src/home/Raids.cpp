@@ -78,6 +78,10 @@ void ZvMyHome::clearChuanSongTargetArmyID() {
 void ZvMyHome::prepChuanSong() {
     m_bPopOpen = false;
     m_nNetState = 0;
+    getHttpPreChuanSong();
+}
+
+void ZvMyHome::getHttpPreChuanSong() {
     exchangeShowing({.name = "zv_sh_precs",
                      .path = Text::pathTeleport,
                      .line = RequestLine::languageHead().add(
@@ -106,6 +110,10 @@ void ZvMyHome::showRaidFailure(const Wording& text) {
 
 void ZvMyHome::toGetEnemyTeamData() {
     m_nNetState = 0;
+    getHttpEnemyTeamData();
+}
+
+void ZvMyHome::getHttpEnemyTeamData() {
     exchangeShowing({.name = "zv_sh_etd",
                      .path = Text::pathEnemyArmy,
                      .line = RequestLine::languageHead().add(TextSlot::targetArmyId).addDeviceTail(),
@@ -131,14 +139,14 @@ void ZvMyHome::onHttpRequestCompletedEnemyTeamData(const ReplyLine& reply) {
     toBattleWithUser(m_nBossIndex);
 }
 
-void ZvMyHome::pickObject(int kind) {
+void ZvMyHome::clickShibeiOfS20(int kind) {
     if (m_nPicked.object)
         return;
     // Until the scene's reply has come, nobody knows who is watching.
-    if (!m_bSceneDataOk || !isBossAllDied()) {
-        showLimitGoTo(m_bSceneDataOk ? Text::pickGuarded : Text::wayUnknown);
-        return;
-    }
+    if (!m_bSceneDataOk)
+        return showLimitWithOutNet();
+    if (!isBossAllDied())
+        return showLimitGoTo(Text::pickGuarded);
     m_nPicked.object = true;
     toPickThing(kind, 1);
 }
@@ -152,6 +160,10 @@ void ZvMyHome::pickMoneyFromEnemy() {
 
 void ZvMyHome::toPickThing(int kind, int amount) {
     coverMap();
+    getHttpPickThing(kind, amount);
+}
+
+void ZvMyHome::getHttpPickThing(int kind, int amount) {
     // The server tells a pick from a tip by the path alone.
     exchangeShowing(
         {.name = "zv_sh_paytip",

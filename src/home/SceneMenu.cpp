@@ -66,7 +66,7 @@ void ZvMyHome::menuCallback(SceneAction action) {
         m_nChuanSongType = action.value;
         showChuanSongInfo();
         break;
-    case pick: pickObject(action.value); break;
+    case pick: clickShibeiOfS20(action.value); break;
     case robBed: pickMoneyFromEnemy(); break;
     case reserveList: showYobiRoleList(); break;
     case ownInformation: showInfoMySelf(); break;

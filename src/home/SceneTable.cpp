@@ -49,10 +49,15 @@ constexpr int getBuildingLv(int /*building*/) {
     return 1;
 }
 
+/// Of a building in the town, which is scene 2.
+std::string getBuildingPicName02(const char* stem, int level) {
+    return ZvFunc::format("%s_%02d", stem, level);
+}
+
 SceneEntry building(int index, const char* stem, Point offset, Point titleAt, Color ink, SceneAction action) {
     constexpr int firstTag = 5000;
     return {firstTag + index,
-            buttonPictures(ZvFunc::format("%s_%02d", stem, getBuildingLv(index))),
+            buttonPictures(getBuildingPicName02(stem, getBuildingLv(index))),
             bottomLeft,
             offset,
             Caption{Text::buildingFirst + index, 0, titleAt, ink},

@@ -147,6 +147,8 @@ private:
     bool isLimitGoTo(int scene) const;
     bool isLimitWithOutNet(int scene) const;
     void showLimitGoTo(Text text);
+    /// Says that the scene's bosses have not come from the server.
+    void showLimitWithOutNet();
     void toGoHome();
     void popToGoHomeCallBack(int answer);
     void goHome();
@@ -174,6 +176,7 @@ private:
     void onHttpRequestCompletedSceneRoleList(const ReplyLine& reply);
     void setRolesWithNetData(int scene);
     void clearBossData();
+    static void loadRoleBmp(int sheet, std::set<int>& sheets);
     static void dropSheets(std::set<int>& sheets);
 
     // Touches.cpp: what figures do and say when they are touched.
@@ -266,20 +269,27 @@ private:
     void getHttpPayTip();
     void onHttpRequestCompletedPayTip(const ReplyLine& reply);
     void toChat(int topic);
+    void onHttpRequestCompletedChat(const ReplyLine& reply);
+    /// Fetches what the keeper has to say in the tent.
     void getHttpRole2Msg();
+    static void onHttpRequestCompletedRole2Msg(const ReplyLine& reply);
 
     // Raids.cpp: teleports, the other army, and picking things up.
 
     void showChuanSongInfo();
     void clearChuanSongTargetArmyID();
     void prepChuanSong();
+    void getHttpPreChuanSong();
     void onHttpRequestCompletedPreChuanSong(const ReplyLine& reply);
     void toGetEnemyTeamData();
+    void getHttpEnemyTeamData();
     void onHttpRequestCompletedEnemyTeamData(const ReplyLine& reply);
     void showRaidFailure(const Wording& text);
-    void pickObject(int kind);
+    /// Picks up the stele, and likewise the chest and the mushroom.
+    void clickShibeiOfS20(int kind);
     void pickMoneyFromEnemy();
     void toPickThing(int kind, int amount);
+    void getHttpPickThing(int kind, int amount);
     void onHttpRequestCompletedPickThing(const ReplyLine& reply);
     void showPickResult(const Wording& text);
 
