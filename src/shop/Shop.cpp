@@ -101,16 +101,19 @@ void Shop::bookBalance(const ReplyLine& reply) {
 
 void Shop::getDataListFromNet(int page) {
     Request request = listRequest(page);
-    request.onSuccess = hold([this, page](const ReplyLine& reply) {
-        bookBalance(reply);
-        m_pPager->show(page, readDataToTempArray(reply));
-        setPlayerList2();
-    });
+    request.onSuccess =
+        hold([this, page](const ReplyLine& reply) { onHttpRequestCompletedGetData(page, reply); });
     request.onFailed = hold([this] {
         m_pPager->show(m_pPager->page(), 0);
         finishWith(Text::networkFailed);
     });
     exchange(std::move(request), Text::loading);
+}
+
+void Shop::onHttpRequestCompletedGetData(int page, const ReplyLine& reply) {
+    bookBalance(reply);
+    m_pPager->show(page, readDataToTempArray(reply));
+    setPlayerList2();
 }
 
 void Shop::setPlayerList2() {
@@ -124,7 +127,10 @@ void Shop::buttonList2Callback(int tag) {
     setMenuEnabled(false);
     showStatus({});
     m_nSelIndex = tag - firstCardTag;
+    showInputNumDia();
+}
 
+void Shop::showInputNumDia() {
     auto dialog = make<ZvInputNum>();
     dialog->setCallbackFunc(guard(&Shop::popShowInputNumCallback));
     dialog->setUseFlag(GoodsUse::buy);
@@ -133,20 +139,26 @@ void Shop::buttonList2Callback(int tag) {
 }
 
 void Shop::popShowInputNumCallback(int tag) {
-    if (tag != Tag::done) {
-        m_nSelIndex = -1;
-        finishWith({});
-        return;
-    }
-    if (m_nSelIndex < 0) {
-        finishWith(Text::nothingChosen);
-        return;
-    }
+    if (tag == Tag::done)
+        return toBuyTool();
+    m_nSelIndex = -1;
+    finishWith({});
+}
+
+void Shop::toBuyTool() {
+    if (m_nSelIndex < 0)
+        return finishWith(Text::nothingChosen);
+    getHttpToolBuy();
+}
+
+void Shop::getHttpToolBuy() {
     Request request = purchaseRequest();
-    request.onSuccess = hold([this](const ReplyLine& reply) {
-        bookBalance(reply);
-        receive(reply);
-    });
+    request.onSuccess = hold(&Shop::onHttpRequestCompletedToolBuy);
     request.onFailed = hold([this] { finishWith(Text::networkFailed); });
     exchange(std::move(request), Text::loading);
+}
+
+void Shop::onHttpRequestCompletedToolBuy(const ReplyLine& reply) {
+    bookBalance(reply);
+    receive(reply);
 }

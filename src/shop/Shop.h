@@ -77,9 +77,15 @@ private:
     void bookBalance(const ReplyLine& reply);
 
     void getDataListFromNet(int page);
+    void onHttpRequestCompletedGetData(int page, const ReplyLine& reply);
     void setPlayerList2();
     void buttonList2Callback(int tag);
+    void showInputNumDia();
     void popShowInputNumCallback(int tag);
+    /// The steps of a purchase, whatever the goods.
+    void toBuyTool();
+    void getHttpToolBuy();
+    void onHttpRequestCompletedToolBuy(const ReplyLine& reply);
 
     Description m_description;
     StatusLine* m_pLabelInfo = nullptr;
