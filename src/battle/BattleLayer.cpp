@@ -44,7 +44,8 @@ void BattleLayer::onEnter() {
 
     if (const ZvBossData* boss = recordAt(G_aBossData, m_nBossIndex))
         m_boss = *boss;
-    setFriendShip();
+    setFriendShipPlayer();
+    setFriendShipEnemy();
     initUnits();
     if (!m_pPlayer || !m_pEnemy) {
         // The owner is still adding the battle, so it is told in the next frame.

@@ -142,7 +142,8 @@ protected:
     void showResult(BattleState state, const Wording& words, BoxType type = BoxType::centred);
     void showTurnInfo();
     void showInfo(const Wording& words, bool buttonsFirst, BoxType type, int fontSize);
-    void showHelp(Text help);
+    /// The help button, which only the team battle has.
+    void menuCallback6();
 
     // Choreography.cpp
 
@@ -217,14 +218,21 @@ private:
     void initSkillName();
     void showSkillName(const Combatant& striker);
     void unitReported(int tag);
-    void startAttack();
-    void halfADEnd();
+    /// The clash, of a first and a second strike alike.
+    void startAttack1();
+    /// The attack or the defence of that side's unit has ended.
+    void attackEnd1(Side side);
+    /// The impact.
+    void halfADEnd1();
+    /// That side's unit has reeled, or is back in its place.
+    void hitEnd1(Side side);
     void setEff(const Combatant& on, int effectNo);
     void showEff(Side side);
     void showEffEnd(int tag);
 
     // Damage.cpp
-    void setFriendShip();
+    void setFriendShipPlayer();
+    void setFriendShipEnemy();
     StrikeParty partyOf(const Combatant& combatant, Stat stat, int element) const;
     void calDamage1();
     int calDamage();
@@ -235,11 +243,15 @@ private:
     // Report.cpp
     void initCanningValue();
     std::vector<RoleV2*> victors() const;
+    /// This and endBattleNpc() serve against another army as well.
+    void endingBattleNpc();
     RequestLine reportLine(ReportKind kind) const;
     void getHttpBattleReport();
     void onHttpRequestCompletedBattleReport(const ReplyLine& reply);
     void reportFailed(const ReplyLine& reply);
     void bookForArmy(const Reward& reward);
+    /// Shares the reward out, writes the fighters back and shows the result.
+    void endBattleNpc(const Reward& reward);
     std::string shareAmongVictors(const Reward& reward);
     void saveAllPlayerData(bool save);
     void saveAllPlayerHpMp(bool withMax);

@@ -101,17 +101,11 @@ void BattleLayer::unitReported(int tag) {
 
 void BattleLayer::roleActionEnd(Combatant& combatant, Cue cue) {
     switch (cue) {
-    case Cue::windUp: startAttack(); break;
+    case Cue::windUp: startAttack1(); break;
     case Cue::attack:
-    case Cue::defence:
-        if (m_barrier.unitDone(combatant.side))
-            halfADEnd();
-        break;
+    case Cue::defence: attackEnd1(combatant.side); break;
     case Cue::hit:
-    case Cue::retreat:
-        if (m_barrier.unitDone(combatant.side))
-            calDamage1();
-        break;
+    case Cue::retreat: hitEnd1(combatant.side); break;
     default: break;
     }
 }
@@ -123,7 +117,7 @@ void BattleLayer::startHalfAttack() {
     startQueue(striker(), Cue::windUp);
 }
 
-void BattleLayer::startAttack() {
+void BattleLayer::startAttack1() {
     // A unit that is about to get an effect leaves the sound to that.
     const ZvSkill& skill = striker().skill();
     striker().unit->addCombiAction(CombiKind::attack, 0, 0, showsOnStriker(skill) ? skill.m_nEffectNo : 0);
@@ -133,7 +127,12 @@ void BattleLayer::startAttack() {
     startQueue(struck(), Cue::defence);
 }
 
-void BattleLayer::halfADEnd() {
+void BattleLayer::attackEnd1(Side side) {
+    if (m_barrier.unitDone(side))
+        halfADEnd1();
+}
+
+void BattleLayer::halfADEnd1() {
     const ZvSkill& skill = striker().skill();
     m_barrier.setActionStartInSameTime(2 + showsOnStriker(skill) + showsOnStruck(skill));
     for (const Combatant* each : {m_pPlayer, m_pEnemy}) {
@@ -145,6 +144,11 @@ void BattleLayer::halfADEnd() {
     struck().unit->addCombiAction(CombiKind::hit);
     startQueue(struck(), Cue::hit);
     moveBackToBattlePos();
+}
+
+void BattleLayer::hitEnd1(Side side) {
+    if (m_barrier.unitDone(side))
+        calDamage1();
 }
 
 void BattleLayer::setEff(const Combatant& on, int effectNo) {

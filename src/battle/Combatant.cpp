@@ -30,7 +30,7 @@ void Combatant::initSkillArray() {
 }
 
 void Combatant::initSkillListEnemy(std::string_view order) {
-    m_skillOrder = {StringUtil::splitInts(order, '-')};
+    m_aEnemySkillOrder = {StringUtil::splitInts(order, '-')};
 }
 
 void Combatant::initContractMoneyEnemy(std::string_view sums) {
@@ -39,10 +39,10 @@ void Combatant::initContractMoneyEnemy(std::string_view sums) {
     std::ranges::copy(numbers, m_aContractMoney.begin());
 }
 
-void Combatant::chooseSkill(WhenUnusable whenUnusable) {
-    m_nSkillSel = m_skillOrder.numbers.empty()
+int Combatant::getEnemyAttackSkill(WhenUnusable whenUnusable) {
+    return m_aEnemySkillOrder.numbers.empty()
                       ? getEnemyAttackSkillByCsvOrder(m_aSkills, unit->m_nCurMp, m_nSkillSel)
-                      : getEnemyAttackSkillByListOrder(m_aSkills, unit->m_nCurMp, m_skillOrder, whenUnusable);
+                      : getEnemyAttackSkillByListOrder(m_aSkills, unit->m_nCurMp, m_aEnemySkillOrder, whenUnusable);
 }
 
 AttackSpeed Combatant::attackSpeed() const {

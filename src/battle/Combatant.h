@@ -23,7 +23,7 @@ struct Combatant {
     int m_nActionCount = 0;
 
     // An enemy's. All but the order matter in a duel only.
-    SkillOrder m_skillOrder;
+    SkillOrder m_aEnemySkillOrder;
     int m_nEnemyExp = 0;
     int m_nEnemyFame = 0;
     int m_nRecruitRate = 0; ///< a persuasionCode()
@@ -40,8 +40,8 @@ struct Combatant {
     void initSkillListEnemy(std::string_view order);
     /// From up to three sums joined by "-".
     void initContractMoneyEnemy(std::string_view sums);
-    /// An enemy's choice for this turn: by its order if it has one.
-    void chooseSkill(WhenUnusable whenUnusable);
+    /// The index of an enemy's skill for this turn: by its order if it has one, which that moves on.
+    int getEnemyAttackSkill(WhenUnusable whenUnusable);
 
     /// These need a chosen skill.
     const ZvSkill& skill() const { return m_aSkills[m_nSkillSel]; }

@@ -97,7 +97,7 @@ void CommandBar::createMenu() {
         addLabel(*button, {.text = command.caption, .color = ink, .at = {27, 15}});
         return button;
     };
-    const Command page{Text::nextSkillPage, [this](int) { nextPage(); }};
+    const Command page{Text::nextSkillPage, [this](int) { menuCallback3(); }};
     add(m_description.topRight, CommandTag::topRight, {right, top}, {102, 255, 255});
     add({Text::changeFighter, m_description.onChange}, CommandTag::change, {left, bottom}, {153, 255, 153});
     m_pPageButton = add(page, CommandTag::page, {left, middle}, Ink::white);
@@ -150,7 +150,7 @@ int CommandBar::skillIndex(int button) const {
     return (m_pFighter->m_nSkillPage - 1) * skillsAPage + button;
 }
 
-void CommandBar::nextPage() {
+void CommandBar::menuCallback3() {
     int& page = m_pFighter->m_nSkillPage;
     page = page < pageCount() ? page + 1 : 1;
     setSkillToBtn();

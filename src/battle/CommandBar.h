@@ -44,7 +44,8 @@ private:
     int skillIndex(int button) const;
     void setSkillToBtn();
     void describeSkill(MenuItem& button, int index);
-    void nextPage();
+    /// The page button: turns to the next page of skills, or back to the first.
+    void menuCallback3();
 
     const Description m_description;
     Sprite* m_pStrip;

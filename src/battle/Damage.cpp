@@ -23,12 +23,15 @@ void spend(int& points, int amount) {
 
 } // namespace
 
-void BattleLayer::setFriendShip() {
-    const std::vector<int> theirs = StringUtil::splitInts(ZvFunc::getGString(TextSlot::enemyCloseness), '_');
-    for (int i = 0; i < ZvFunc::elementCount; ++i) {
+void BattleLayer::setFriendShipPlayer() {
+    for (int i = 0; i < ZvFunc::elementCount; ++i)
         m_aFriendShipPlayer[i] = ZvFunc::Fu_getCloseValue(i + 1);
+}
+
+void BattleLayer::setFriendShipEnemy() {
+    const std::vector<int> theirs = StringUtil::splitInts(ZvFunc::getGString(TextSlot::enemyCloseness), '_');
+    for (int i = 0; i < ZvFunc::elementCount; ++i)
         m_aFriendShipEnemy[i] = i < std::ssize(theirs) ? theirs[i] : 0;
-    }
 }
 
 int BattleLayer::closenessTo(Side side, int element) const {

@@ -107,7 +107,7 @@ std::string ZvPkOne::applyLevelUp(int levels) {
         words += format(Text::newSkill, skill);
         m_pPlayer->initSkillArray();
     }
-    updateProfile();
+    updateProfileAll(Side::player);
     return words;
 }
 

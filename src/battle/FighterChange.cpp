@@ -62,7 +62,7 @@ void ZvPkOne::closePanel(ChoicePanel& panel) {
     panel.setVisible(false);
 }
 
-void ZvPkOne::cancelPanel(ChoicePanel& panel) {
+void ZvPkOne::btnChangeRoleCancelCallback(ChoicePanel& panel) {
     closePanel(panel);
     setProfileVisible(true);
     showSkillBtn(true);
@@ -76,7 +76,7 @@ void ZvPkOne::initChangeRole() {
                                         .cancelTag = cancelTag,
                                         .depth = 7,
                                         .onChoice = guard(&ZvPkOne::btnChangeRoleListCallback),
-                                        .onCancel = guard([this] { cancelPanel(*m_pChangePanel); })});
+                                        .onCancel = guard([this] { btnChangeRoleCancelCallback(*m_pChangePanel); })});
 }
 
 void ZvPkOne::toChangePlayer() {
@@ -109,8 +109,12 @@ void ZvPkOne::changePlayer() {
         walkTo(*m_pPlayer, Spot::start, Cue::exit);
 }
 
-void ZvPkOne::sayGoodBye() {
+void ZvPkOne::setGoodByeMsg() {
     readTalk(1 + engine::nextRandom() % farewellRows);
+}
+
+void ZvPkOne::sayGoodBye() {
+    setGoodByeMsg();
     talk(BattleState::farewell, *m_pPlayer, m_strPlayerTalk);
 }
 
@@ -121,7 +125,7 @@ void ZvPkOne::bringIn(Combatant& newcomer) {
     m_nPlayerIdx = m_pPlayer->slot;
     newcomer.initSkillArray();
     newcomer.m_nSkillPage = Combatant::lastPage;
-    updateProfile();
+    updateProfileAll(newcomer.side);
     roleGetIn(newcomer);
     sayHello(newcomer);
 }

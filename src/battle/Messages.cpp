@@ -157,9 +157,9 @@ void BattleLayer::askToFlee() {
                                          .onAnswer = guard(&BattleLayer::popButtonCallback)}));
 }
 
-void BattleLayer::showHelp(Text help) {
+void BattleLayer::menuCallback6() {
     showSkillBtn(false);
-    auto box = makeBox({.ink = {51, 102, 204}, .centred = false, .margins = {20, 20, 5}}, help, 25, true);
+    auto box = makeBox({.ink = {51, 102, 204}, .centred = false, .margins = {20, 20, 5}}, Text::teamBattleHelp, 25, true);
     box->setCallbackFunc(guard(&BattleLayer::popButtonCallback2));
     addChild(std::move(box), popUpDepth());
 }

@@ -29,7 +29,7 @@ void ZvPkOne::initSurrend() {
                                         .cancelTag = cancelTag,
                                         .depth = 10,
                                         .onChoice = guard(&ZvPkOne::btnSurrendMenuCallback),
-                                        .onCancel = guard([this] { cancelPanel(*m_pSurrendPanel); })});
+                                        .onCancel = guard([this] { btnChangeRoleCancelCallback(*m_pSurrendPanel); })});
     for (int choice = 0; choice < persuasionOptionCount; ++choice) {
         MenuItem& button = m_pSurrendPanel->button(choice);
         addLabel(button, {.anchor = Anchor::topLeft,

@@ -30,6 +30,10 @@ void BattleLayer::endBattle(Result result) {
         unit->plusWin(1);
         unit->checkSingleExp();
     }
+    endingBattleNpc();
+}
+
+void BattleLayer::endingBattleNpc() {
     HomeLink::of(this).p_showInfo(Text::reportSending);
     getHttpBattleReport();
 }
@@ -76,6 +80,10 @@ void BattleLayer::onHttpRequestCompletedBattleReport(const ReplyLine& reply) {
     bookForArmy(reward);
     if (reportKind().againstArmy)
         ZvFunc::setGString(TextSlot::fightRef, reply.text(Reward::nextFightRef));
+    endBattleNpc(reward);
+}
+
+void BattleLayer::endBattleNpc(const Reward& reward) {
     const Wording words = m_nResult == Result::won ? Wording(shareAmongVictors(reward)) : Text::defeat;
     saveAllPlayerData(true);
     bookBattleExperience();

@@ -16,10 +16,10 @@ int lastAffordable(std::span<const ZvSkill> skills, int mp) {
 
 int getEnemyAttackSkillByListOrder(std::span<const ZvSkill> skills, int mp, SkillOrder& order,
                                    WhenUnusable whenUnusable) {
-    if (order.next >= order.numbers.size())
-        order.next = 0;
-    while (order.next < order.numbers.size()) {
-        const int number = order.numbers[order.next++];
+    if (order.m_nSkillOrderPos >= order.numbers.size())
+        order.m_nSkillOrderPos = 0;
+    while (order.m_nSkillOrderPos < order.numbers.size()) {
+        const int number = order.numbers[order.m_nSkillOrderPos++];
         // Skills are listed by rising order number, so the weaker ones stand before this place.
         const auto place = std::ranges::lower_bound(skills, number, {}, &ZvSkill::m_nOrderNo);
         const int index = static_cast<int>(place - skills.begin());

@@ -9,7 +9,7 @@
 /// The order numbers of the skills that an enemy means to use, turn after turn, round and round.
 struct SkillOrder {
     std::vector<int> numbers;
-    std::size_t next = 0;
+    std::size_t m_nSkillOrderPos = 0;
 };
 
 /// What an enemy does when it lacks the skill that is next in its order, or the MP for it.

@@ -58,7 +58,7 @@ void ZvPkAll::createTargetMenu() {
 }
 
 void ZvPkAll::beginChoice() {
-    showProfileBtns(true);
+    showProfileBtn(true);
     askForSkill(m_aPlayers.getFirstLiveRole());
 }
 
@@ -108,7 +108,7 @@ void ZvPkAll::selectedAttackTarget(int tag) {
     m_pFuncMenu->setVisible(false);
     m_pOrderFrame->setVisible(false);
     showSkillBtn(false);
-    showProfileBtns(false);
+    showProfileBtn(false);
     setEnemyAttackSkill();
     startFight();
 }

@@ -9,7 +9,7 @@ void ZvPkAll::setEnemyAttackSkill() {
 }
 
 void ZvPkAll::setOneEnemyAttackSkill(Combatant& enemy) {
-    enemy.chooseSkill(WhenUnusable::tryNextInOrder);
+    enemy.m_nSkillSel = enemy.getEnemyAttackSkill(WhenUnusable::tryNextInOrder);
     enemy.m_nTarget = targetByTactics();
 }
 

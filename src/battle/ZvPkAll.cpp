@@ -107,7 +107,7 @@ void ZvPkAll::takePlace(Combatant& combatant) {
 
 void ZvPkAll::initParts() {
     createMenu({.onSkill = guard(&ZvPkAll::selectRoleTrick),
-                .topLeft = {Text::battleHelp, guard([this] { showHelp(Text::teamBattleHelp); })},
+                .topLeft = {Text::battleHelp, guard(&ZvPkAll::menuCallback6)},
                 .topRight = {Text::restartOrders, guard([this] { cancelTrick(true); })},
                 .warnsInRed = true});
     initOrderInfo();
@@ -133,13 +133,13 @@ void ZvPkAll::beginTalk() {
         m_infoMenus.emplace_back(*this, *team, guard(&ZvPkAll::buttonCallbackInfo));
 }
 
-void ZvPkAll::showProfileBtns(bool show) {
+void ZvPkAll::showProfileBtn(bool show) {
     for (InfoButtons& buttons : m_infoMenus)
         show ? buttons.show() : buttons.hide();
 }
 
 void ZvPkAll::buttonCallbackInfo(const Combatant& combatant) {
-    showProfileBtns(false);
+    showProfileBtn(false);
     // These two stay in sight, and the panel lets touches through.
     m_pTargetMenu->setEnabled(false);
     m_pFuncMenu->setEnabled(false);
@@ -150,7 +150,7 @@ void ZvPkAll::popButtonCallback2() {
     BattleLayer::popButtonCallback2();
     m_pTargetMenu->setEnabled(true);
     m_pFuncMenu->setEnabled(true);
-    showProfileBtns(true);
+    showProfileBtn(true);
 }
 
 BattleLayer::ReportKind ZvPkAll::reportKind() const {

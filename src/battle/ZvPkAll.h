@@ -26,7 +26,7 @@ private:
     void initParts() override;
     void initMsg();
     void beginTalk() override;
-    void showProfileBtns(bool show);
+    void showProfileBtn(bool show);
     void buttonCallbackInfo(const Combatant& combatant);
     void popButtonCallback2() override;
     ReportKind reportKind() const override;

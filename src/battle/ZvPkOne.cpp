@@ -105,10 +105,13 @@ ZvProfile* ZvPkOne::initProfile(Placement placement) {
 }
 
 void ZvPkOne::updateProfile() {
-    if (!m_pPlayerCard)
-        return;
-    m_pPlayerCard->describe(*m_pPlayer->unit);
-    m_pEnemyCard->describe(*m_pEnemy->unit);
+    updateProfileAll(Side::player);
+    updateProfileAll(Side::enemy);
+}
+
+void ZvPkOne::updateProfileAll(Side side) {
+    if (ZvProfile* card = side == Side::player ? m_pPlayerCard : m_pEnemyCard)
+        card->describe(*facingOff(side).unit);
 }
 
 void ZvPkOne::setProfileVisible(bool visible) {
@@ -132,10 +135,7 @@ void ZvPkOne::walkTo(Combatant& combatant, Spot spot, Cue cue) {
 
 void ZvPkOne::roleActionEnd(Combatant& combatant, Cue cue) {
     switch (cue) {
-    case Cue::firstWalk:
-        if (m_barrier.unitDone(combatant.side))
-            preAttack1();
-        break;
+    case Cue::firstWalk: moveToBattlePosFirstTimeEnd(combatant.side); break;
     case Cue::approach: moveToHandPosEnd(); break;
     case Cue::exit: sayGoodBye(); break;
     case Cue::entrance: changeRoleEnding(combatant.side); break;
@@ -145,13 +145,18 @@ void ZvPkOne::roleActionEnd(Combatant& combatant, Cue cue) {
 
 void ZvPkOne::buttonCallback() {
     showSkillBtn(false);
-    m_pEnemy->chooseSkill(WhenUnusable::useWeakerSkill);
+    m_pEnemy->m_nSkillSel = m_pEnemy->getEnemyAttackSkill(WhenUnusable::useWeakerSkill);
     if (m_bInPlace)
         return preAttack1();
     m_bInPlace = true;
     m_barrier.setActionStartInSameTime(2);
     walkTo(*m_pPlayer, Spot::battle, Cue::firstWalk);
     walkTo(*m_pEnemy, Spot::battle, Cue::firstWalk);
+}
+
+void ZvPkOne::moveToBattlePosFirstTimeEnd(Side side) {
+    if (m_barrier.unitDone(side))
+        preAttack1();
 }
 
 void ZvPkOne::preAttack1() {

@@ -35,10 +35,13 @@ private:
     void beginChoice() override;
     ZvProfile* initProfile(Placement placement);
     void updateProfile() override;
+    /// Writes all the lines of that side's card, once there is one.
+    void updateProfileAll(Side side);
     void setProfileVisible(bool visible);
     static Point pointOf(Side side, Spot spot);
     void walkTo(Combatant& combatant, Spot spot, Cue cue);
     void buttonCallback();
+    void moveToBattlePosFirstTimeEnd(Side side);
     void preAttack1();
     void preAttack2();
     void moveToHandPos();
@@ -74,12 +77,14 @@ private:
     // FighterChange.cpp
     void openPanel(ChoicePanel& panel);
     void closePanel(ChoicePanel& panel);
-    void cancelPanel(ChoicePanel& panel);
+    /// The cancel button, of the persuasion panel too.
+    void btnChangeRoleCancelCallback(ChoicePanel& panel);
     void initChangeRole();
     void toChangePlayer();
     void setChangeRoleList();
     void btnChangeRoleListCallback(int slot);
     void changePlayer();
+    void setGoodByeMsg();
     void sayGoodBye();
     void bringIn(Combatant& newcomer);
     static void roleGetOut(Combatant& combatant);

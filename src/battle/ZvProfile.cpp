@@ -33,6 +33,10 @@ ZvProfile::ZvProfile(const std::string& picture)
     : m_pSpriteBackGround(addChild(make<Sprite>(ZvFunc::getImageFromFile(picture)))) {
     setSize({});
     m_pSpriteBackGround->setTag(0);
+    createTtf();
+}
+
+void ZvProfile::createTtf() {
     for (const LineLook& look : lineLooks)
         m_lines.push_back(addLabel(*this, {.color = look.ink, .anchor = look.anchor, .depth = 2}));
 }

@@ -23,6 +23,8 @@ public:
     Sprite* getSpriteBackGround() const { return m_pSpriteBackGround; }
 
 private:
+    /// Makes the six labels, empty.
+    void createTtf();
     void onEnter() override;
 
     Placement m_nAlignX = Placement::leftOrTop;
