@@ -41,8 +41,8 @@ void Combatant::initContractMoneyEnemy(std::string_view sums) {
 
 int Combatant::getEnemyAttackSkill(WhenUnusable whenUnusable) {
     return m_aEnemySkillOrder.numbers.empty()
-                      ? getEnemyAttackSkillByCsvOrder(m_aSkills, unit->m_nCurMp, m_nSkillSel)
-                      : getEnemyAttackSkillByListOrder(m_aSkills, unit->m_nCurMp, m_aEnemySkillOrder, whenUnusable);
+               ? getEnemyAttackSkillByCsvOrder(m_aSkills, unit->m_nCurMp, m_nSkillSel)
+               : getEnemyAttackSkillByListOrder(m_aSkills, unit->m_nCurMp, m_aEnemySkillOrder, whenUnusable);
 }
 
 AttackSpeed Combatant::attackSpeed() const {

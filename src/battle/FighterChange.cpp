@@ -69,14 +69,15 @@ void ZvPkOne::btnChangeRoleCancelCallback(ChoicePanel& panel) {
 }
 
 void ZvPkOne::initChangeRole() {
-    m_pChangePanel.emplace(
-        *this, ChoicePanel::Description{.title = Text::changeFighterTitle,
-                                        .firstHeading = Text::fightSlotFirst,
-                                        .firstTag = firstSlotTag,
-                                        .cancelTag = cancelTag,
-                                        .depth = 7,
-                                        .onChoice = guard(&ZvPkOne::btnChangeRoleListCallback),
-                                        .onCancel = guard([this] { btnChangeRoleCancelCallback(*m_pChangePanel); })});
+    m_pChangePanel.emplace(*this,
+                           ChoicePanel::Description{
+                               .title = Text::changeFighterTitle,
+                               .firstHeading = Text::fightSlotFirst,
+                               .firstTag = firstSlotTag,
+                               .cancelTag = cancelTag,
+                               .depth = 7,
+                               .onChoice = guard(&ZvPkOne::btnChangeRoleListCallback),
+                               .onCancel = guard([this] { btnChangeRoleCancelCallback(*m_pChangePanel); })});
 }
 
 void ZvPkOne::toChangePlayer() {

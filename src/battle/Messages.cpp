@@ -159,7 +159,8 @@ void BattleLayer::askToFlee() {
 
 void BattleLayer::menuCallback6() {
     showSkillBtn(false);
-    auto box = makeBox({.ink = {51, 102, 204}, .centred = false, .margins = {20, 20, 5}}, Text::teamBattleHelp, 25, true);
+    auto box = makeBox({.ink = {51, 102, 204}, .centred = false, .margins = {20, 20, 5}},
+                       Text::teamBattleHelp, 25, true);
     box->setCallbackFunc(guard(&BattleLayer::popButtonCallback2));
     addChild(std::move(box), popUpDepth());
 }

@@ -23,13 +23,14 @@ PersuasionOption optionOf(int choice) {
 
 void ZvPkOne::initSurrend() {
     m_pSurrendPanel.emplace(
-        *this, ChoicePanel::Description{.title = Text::persuadeTitle,
-                                        .firstHeading = Text::persuadeOptionFirst,
-                                        .firstTag = cancelTag + 1,
-                                        .cancelTag = cancelTag,
-                                        .depth = 10,
-                                        .onChoice = guard(&ZvPkOne::btnSurrendMenuCallback),
-                                        .onCancel = guard([this] { btnChangeRoleCancelCallback(*m_pSurrendPanel); })});
+        *this, ChoicePanel::Description{
+                   .title = Text::persuadeTitle,
+                   .firstHeading = Text::persuadeOptionFirst,
+                   .firstTag = cancelTag + 1,
+                   .cancelTag = cancelTag,
+                   .depth = 10,
+                   .onChoice = guard(&ZvPkOne::btnSurrendMenuCallback),
+                   .onCancel = guard([this] { btnChangeRoleCancelCallback(*m_pSurrendPanel); })});
     for (int choice = 0; choice < persuasionOptionCount; ++choice) {
         MenuItem& button = m_pSurrendPanel->button(choice);
         addLabel(button, {.anchor = Anchor::topLeft,

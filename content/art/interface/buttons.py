@@ -60,6 +60,15 @@ def key(width, height, state, tone=RED_LACQUER, radius=6, margin=1):
     return graded(rim, metal.light, metal.shade) + line(rim, INK, 1.4) + lacquer + line(face, INK, 0.7, 0.7)
 
 
+def command_key(width, height, state):
+    """A battle's small key. Its caption stays bright, so a disabled one is an empty socket, crossed out."""
+    if state is not State.DISABLED:
+        return key(width, height, state, BLUE_LACQUER, radius=5, margin=1.5)
+    socket = inset(width, height, 2.5, 4)
+    cross = line(f"M2 2L{width - 2} {height - 2}M2 {height - 2}L{width - 2} 2", PEWTER.base, 2.2)
+    return fill(socket, BLACK_LACQUER.shade) + clipped(socket, cross) + line(socket, PEWTER.shade, 1)
+
+
 def card(width, height, state, tone=TEAL_SILK, halo=None, brass=True):
     """A square of silk for a role, an item or a skill. `halo` is the height at which its picture stands."""
     outline, hem = inset(width, height, 1, 5), inset(width, height, 1.9, 4)
@@ -158,7 +167,7 @@ BUTTONS = (
     ("btn_4030", 48, 30, USUAL, green_key),
     ("btn_empty4828", 58, 28, USUAL, key),
     ("btn_empty5030", 50, 30, USUAL, partial(green_key, radius=5, margin=0.7)),
-    ("btn5432", 54, 32, USUAL, partial(blue_key, radius=5, margin=1.5)),  # these stand 52 by 31 apart
+    ("btn5432", 54, 32, USUAL, command_key),  # these stand 52 by 31 apart
     ("btn75-45", 75, 45, ("", "p"), blue_key),
     ("btn_shefang", 170, 30, ("", "_p", "_d"), blue_key),
     ("btnhead", 84, 32, SWAPPED_APART, key),
