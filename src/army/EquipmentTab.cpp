@@ -95,8 +95,10 @@ void EquipmentTab::btnEquipCallback(Place place) {
     chooser->setCallbackFunc(
         [this, place, panel = m_panel.shared_from_this(), open = true](int report) mutable {
             popButtonCallbackSetEqu(place, report);
-            if (std::exchange(open, false))
+            if (std::exchange(open, false)) {
+                m_panel.m_bPopShowing = false;
                 setEquMenuEnableZV(true);
+            }
         });
     m_panel.parent()->addChild(std::move(chooser), chooserDepth);
 }
