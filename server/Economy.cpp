@@ -7,10 +7,10 @@
 namespace server::Economy {
 
 int duelExp(int level) {
-    // Two enemies of one's own level make a level, except that the very first one does it alone.
+    // An enemy of one's own level makes a level. With less, a team of five falls behind the foes within the hour.
     constexpr int slowestKind = 6;
     const auto total = [](int at) { return Growth::levelExp(at, slowestKind, 1); };
-    return std::max(total(2), (total(level + 1) - total(level)) / 2);
+    return total(level + 1) - total(level);
 }
 
 int duelFame(int level) {

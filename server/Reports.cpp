@@ -143,7 +143,7 @@ void seizeOre(const Call& call, const Raid& raid, Reward& reward) {
 
 Reply bookRaid(Call& call) {
     enum { mode = 27 };
-    constexpr int coinsPerHead = 60;
+    constexpr int coinsPerHead = 150; // so that even the great tent pays for its fare
     constexpr int famePerHead = 10;
     constexpr int itemExpPerHead = 8;
     Raid raid = currentRaid(call, call.text(Field::opponent));
