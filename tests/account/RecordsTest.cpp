@@ -20,7 +20,7 @@ TEST_F(Records, ARankedValueIsWordedByItsKindAndItsSize) {
     const std::tuple<int, int, const char*> cases[] = {
         {RankKind::money, 99'999'999, "99999999 coins"},
         {RankKind::money, 100'000'000, "100000k coins"},
-        {RankKind::trophies, 5, "5 trophies"},
+        {RankKind::trophies, 5, "5 merit"},
         {RankKind::firstCloseness, 5, "Closeness 5"},
         {RankKind::lastCloseness, 200'000'000, "Closeness 200000k"},
         {11, 5, "5 points"},
@@ -43,7 +43,7 @@ TEST_F(Records, TheLogPassesOverShortRecordsAndWordsEachKind) {
                                                    "surplus_1_Oak_Elm_0_0_4_5_6_0_ref_0",
                                                3);
     ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0].line(), "noon  Oak of Elm beat your guard. Trophies taken: 4.");
+    EXPECT_EQ(records[0].line(), "noon  Oak of Elm beat your guard. Merit won: 4.");
     EXPECT_EQ(records[1].line(), "dusk  %s%n of Elm attacked and was beaten off. (notice)");
     EXPECT_EQ(records[2].line(), "dawn  Oak of Elm stole 5 coins and 6 ore.");
     EXPECT_EQ(records[0].armyId, longId);

@@ -65,7 +65,7 @@ TEST_F(EquipmentRules, TheLevelUpMessageListsFourToALineAndSaysWhatIsMissing) {
     for (int kind = 0; kind < oreKindCount; ++kind)
         ZvFunc::G_setOreNum(kind, kind + 1);
     EXPECT_TRUE(needs.areMetBy(item));
-    EXPECT_EQ(needs.message(item), "Upgrade this item?^Exp needed: 50^"
+    EXPECT_EQ(needs.message(item), "Upgrade this gear?^Exp needed: 50^"
                                    "Ore: Copper x1, Iron x2, Silver x3, Jade x4^ Meteor x5^After: Def +9");
 }
 
