@@ -7,7 +7,8 @@
 namespace server::Economy {
 
 int duelExp(int level) {
-    // An enemy of one's own level makes a level. With less, a team of five falls behind the foes within the hour.
+    // An enemy of one's own level makes a level. With less, a team of five falls behind the foes within the
+    // hour.
     constexpr int slowestKind = 6;
     const auto total = [](int at) { return Growth::levelExp(at, slowestKind, 1); };
     return total(level + 1) - total(level);

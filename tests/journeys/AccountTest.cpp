@@ -244,7 +244,7 @@ TEST_P(AccountIn, AChangedLanguageQuitsAndHoldsFromTheNextStart) {
 }
 
 TEST_F(Account, SettingsThatAreNotSavedChangeNothing) {
-    arrive();
+    arrive({.language = english});
     const std::string before = store();
     openSettings();
     toggleLanguage();

@@ -24,7 +24,7 @@ protected:
 
     /// Founds an army with some money, whose leader has these companions, and a mighty arm if asked.
     void raiseArmy(const std::vector<server::Fighter>& companions, bool mighty = false,
-                   int language = english) {
+                   int language = usualLanguage()) {
         arrive({.language = language});
         changeArmy([&](server::Database& db, const server::World& world, server::Army& army) {
             army.coins = plenty;

@@ -94,7 +94,7 @@ TEST_F(Duel, AStrikeWindsUpClashesLandsAndOnlyThenHurts) {
 }
 
 TEST_F(Duel, TricksCureTheTeamAndEndEveryBuff) {
-    raiseArmy({seasonedScholar});
+    raiseArmy({seasonedScholar}, false, english);
     G_aRoleData[0].m_nCurHp = G_aRoleData[0].m_nMaxHp = 0;
     engage(Place::meadow, "rascal");
     enemy().m_nCurHp = plenty;

@@ -1,6 +1,7 @@
 // The equipment tab and the chooser: putting items on, levelling them and taking them off.
 #include "army/EquipmentTab.h"
 #include "army/ZvMyEquList.h"
+#include "core/Format.h"
 #include "journeys/ArmyJourney.h"
 
 namespace journey {
@@ -75,12 +76,12 @@ TEST_F(Equipment, AnItemIsPutOnLevelledAndTakenOffAndEachLasts) {
     answer(Text::no);
     levelUp();
     EXPECT_EQ(wire().count("equipment-level-info"), 1) << "the needs were known";
-    EXPECT_FALSE(has({.text = "Lv 1", .within = chooser}));
+    EXPECT_FALSE(has({.text = ZvFunc::format(Text::level, 1), .within = chooser}));
     pressInChooser(ZvMyEquList::saveTag);
     const int bonus = item().bonus(Bonus::attack);
     EXPECT_GT(bonus, 6);
     expectBeforeAndAfterARestart([&] {
-        EXPECT_TRUE(has({.text = "Lv 2", .within = "EquipmentTab"}));
+        EXPECT_TRUE(has({.text = ZvFunc::format(Text::level, 2), .within = "EquipmentTab"}));
         EXPECT_EQ(ZvFunc::G_getOreNum(0), 9);
         EXPECT_EQ(valueOf(Attribute::attack).text(), bareAttack + "+" + std::to_string(bonus));
     });
@@ -96,6 +97,10 @@ TEST_F(Equipment, AnItemIsPutOnLevelledAndTakenOffAndEachLasts) {
         EXPECT_TRUE(sees(Text::slotWeapon));
     });
     EXPECT_EQ(wire().count("equipment-change"), 2);
+
+    putOnFirst();
+    back();
+    EXPECT_FALSE(isOpen(panel)) << "a chooser that has closed does not swallow the key";
 }
 
 TEST_P(EquipmentIn, EmptyAndFullScreensFit) {
@@ -144,11 +149,11 @@ TEST_F(Equipment, WhatAnotherRoleWearsIsMarkedAndFilteredOut) {
     openReserveRole();
     turnTo(Tab::equipment);
     openChooser();
-    EXPECT_TRUE(sees("Worn by Oak"));
+    EXPECT_TRUE(sees(ZvFunc::format(Text::wornBy, usualArmyName)));
     EXPECT_FALSE(canPress(firstRow, chooser));
     checkLayout("chooser-worn");
     pressInChooser(ZvMyEquList::usableTag);
-    EXPECT_FALSE(sees("Worn by Oak"));
+    EXPECT_FALSE(sees(ZvFunc::format(Text::wornBy, usualArmyName)));
     pressInChooser(firstRow);
     pressInChooser(ZvMyEquList::saveTag);
     EXPECT_EQ(G_aRoleDataYobi.at(0)[RoleKey::weapon], sword + 1);
@@ -157,7 +162,7 @@ TEST_F(Equipment, WhatAnotherRoleWearsIsMarkedAndFilteredOut) {
 }
 
 TEST_F(Equipment, BadRepliesKeepTheChoiceAndChangeNothing) {
-    arriveArmed();
+    arriveArmed({.language = english});
     openGear();
     wire().failNext("equipment-sync");
     openChooser();

@@ -180,7 +180,7 @@ TEST_F(Exchanges, NobodyTeleportsWithoutMoneyOrOnWatch) {
     comeBack(PlayMode::watch);
     walkTo(Place::portals);
     use(Do::teleport, 1);
-    EXPECT_TRUE(sees(Text::raidNeedsCampaign));
+    EXPECT_TRUE(sees(filled(Text::raidNeedsCampaign)));
     checkLayout("home-teleport-on-watch");
     answer(Text::cancel);
     EXPECT_EQ(wire().count("teleport"), 0);

@@ -344,7 +344,7 @@ TEST_P(MessagesIn, AMessageIsCheckedAndLeftOnce) {
 }
 
 TEST_F(Messages, ARaidIsLoggedWithItsMessageAndAvenged) {
-    arrive({.home = "second"}, "Ash");
+    arrive({.language = english, .home = "second"}, "Ash");
     trainLeader();
     arrive({.home = "first"}, "Oak");
     trainLeader();
@@ -355,7 +355,7 @@ TEST_F(Messages, ARaidIsLoggedWithItsMessageAndAvenged) {
     use(Act::writeMessage);
     post("Thanks for the tea, Ash");
 
-    launch({.home = "second"});
+    launch({.language = english, .home = "second"});
     enterHome();
     passStory();
     openInHall(Act::ownInformation);

@@ -20,11 +20,6 @@ namespace {
 
 constexpr std::size_t linesShown = 40;
 
-int setting(const char* name, int usual) {
-    const char* value = std::getenv(name);
-    return value ? StringUtil::toInt(value) : usual;
-}
-
 [[noreturn]] void playAndExit(int seed, int inputs, const test::TempFolder& folder) {
     // So that nothing is left behind after a crash.
     setenv("TMPDIR", folder.path().c_str(), 1);

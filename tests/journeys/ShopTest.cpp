@@ -29,7 +29,7 @@ const ShopCase ores{"ZvOreShopV2", Place::town, oreShop, "ore", EnvKey::money, 1
 
 class Shops : public Journey {
 protected:
-    void arriveRich(int language = english) {
+    void arriveRich(int language = usualLanguage()) {
         arrive({.language = language});
         changeArmy([](server::Army& army) { army.coins = army.gems = wealth; });
         comeBack();

@@ -127,13 +127,13 @@ TEST_F(Starting, TheDeviceIsReportedOnceADay) {
 }
 
 TEST_F(Starting, ADamagedDataFileStopsTheGameAndSparesTheArmy) {
-    arrive();
+    arrive({.language = english});
     const std::string saved = ZvFunc::getStringForKey(HostKey::savedTable);
     wire().clear();
 
     // The second is the very table that holds the message.
     for (const char* file : {"fzv002.zvk", "fzv001.zvk"}) {
-        launch({.content = packWith(file, "damaged")});
+        launch({.language = english, .content = packWith(file, "damaged")});
         settle();
         EXPECT_TRUE(sees("install the game again")) << describeScreen();
         checkLayout(std::string("start-damaged-") + file);

@@ -116,7 +116,7 @@ TEST_F(TeamBattle, TheFallenStayOutAndTwentyTurnsAreTheLimit) {
 }
 
 TEST_F(TeamBattle, TheRewardIsSharedRoundedUpAmongThoseWhoStand) {
-    raiseArmy({{18, 30}, {28, 30}, {5, 1}}, true);
+    raiseArmy({{18, 30}, {28, 30}, {5, 1}}, true, english);
     engage(Place::meadowFromBamboo, "gang");
     fighter(3).m_nCurHp = 0;
     wire().replaceNext("report", "0^^100^10^30^0^0^6^Well done^8^5^7");
@@ -133,7 +133,7 @@ TEST_F(TeamBattle, AnotherPlayersDefenceTeamIsBeaten) {
     raiseArmy({}, true);
     reachEnemyCamp();
     challenge();
-    EXPECT_TRUE(sees("Oak\nraids\nElm"));
+    EXPECT_TRUE(sees(ZvFunc::replaceChar(format(Text::raidTitle, "Oak", "Elm"), '^', '\n')));
     watchUntilChoice();
     EXPECT_EQ(enemy().getName(), "Acorn") << "a keeper goes by the name of the home";
     checkLayout("team-raid");

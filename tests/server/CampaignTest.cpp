@@ -206,7 +206,9 @@ TEST(Campaign, EveryMainRoleWinsTheFirstFightAndThenGetsOnSteadily) {
     std::vector<const Boss*> ladder;
     for (const auto& [key, boss] : world.bosses)
         ladder.push_back(&boss);
-    std::ranges::stable_sort(ladder, {}, [](const Boss* boss) { return std::pair{boss->party.front().level, boss->coins}; });
+    std::ranges::stable_sort(ladder, {}, [](const Boss* boss) {
+        return std::pair{boss->party.front().level, boss->coins};
+    });
     // Those beyond her are meant to take long.
     ladder.erase(std::ranges::find(ladder, "grannyGu", &Boss::key) + 1, ladder.end());
 

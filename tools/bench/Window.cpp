@@ -196,7 +196,7 @@ private:
 
     /// If there is a way.
     void walkTo(int goal) {
-        for (int next; (next = journey::nextOnWay(m_guide.scene(), goal)) != Place::none;) {
+        for (const int next : journey::wayBetween(m_guide.scene(), goal)) {
             use(Do::move, next);
             if (m_guide.scene() != next)
                 throw std::runtime_error(format("the way to scene %d is barred", next));

@@ -1,0 +1,236 @@
+// What the newcomer does between battles: fetching recruits, drawing its pay, shopping and dressing the team.
+#include "journeys/newcomer/Newcomer.h"
+
+#include "army/EquipmentTab.h"
+#include "army/TeamList.h"
+#include "army/ToolsTab.h"
+#include "army/ZvMyEquList.h"
+#include "core/ZvEnv.h"
+#include "model/BattleRules.h"
+#include "model/Lists.h"
+#include "model/ZvEqu.h"
+#include "shop/Catalogue.h"
+#include "shop/Shop.h"
+
+namespace journey {
+namespace {
+
+using Do = SceneAction::Kind;
+using Where = EquipmentTab::Place;
+
+constexpr const char* panel = "ZvPropertyV2";
+constexpr const char* chooser = "ZvMyEquList";
+constexpr const char* forge = "ZvEquShopV2";
+
+/// The places that the newcomer cares to fill, the most pressing first.
+constexpr std::pair<Where, EquType> outfit[] = {{Where::weapon, EquType::weapon},
+                                                {Where::armour, EquType::armour},
+                                                {Where::helmet, EquType::helmet},
+                                                {Where::legs, EquType::legs}};
+
+/// For fares and for offers to foes.
+int pocketMoney() {
+    return 250 + 30 * ZvFunc::getTotalHeadNum(G_aRoleData);
+}
+
+/// The attack in which the role is best, and any defence.
+int worthTo(const ZvRoleData& role, const ZvEquData& item) {
+    using enum Bonus;
+    constexpr std::pair<Ability, Bonus> attacks[] = {
+        {Ability::attack, attack}, {Ability::farAttack, farAttack}, {Ability::ceAttack, ceAttack}};
+    const auto best =
+        std::ranges::max(attacks, {}, [&](const auto& pair) { return role.ability(pair.first); });
+    return 3 * item.bonus(best.second) + item.bonus(defence) + item.bonus(farDefence) + item.bonus(ceDefence);
+}
+
+EquipmentSlot slotOf(const ZvRoleData& role, EquType type) {
+    return {role.roleId(), role.oldId(), role.skillKind(), type,
+            role[*equipmentKeyOfType(static_cast<int>(type))]};
+}
+
+int worthOfWorn(const ZvRoleData& role, EquType type) {
+    const auto worn = OwnedItem::find(slotOf(role, type).);
+    return worn ? worthTo(role, worn->data) : 0;
+}
+
+bool fits(const ZvEqu& offer, const ZvRoleData& role, EquType type) {
+    const ZvEquDataM& master = G_aEquDataM.at(ZvFunc::getEquMIndex(offer[OfferKey::masterId]));
+    return master[EquMasterKey::type] == static_cast<int>(type) &&
+           canListAdmits(master.getCanList(), role.skillKind());
+}
+
+} // namespace
+
+int Newcomer::coins() {
+    return shZvEvn.getIntegerForKey(EnvKey::money);
+}
+
+void Newcomer::pressAndSettle(int tag, const std::string& within) {
+    press(tag, within);
+    settle();
+    ponder(1);
+}
+
+bool Newcomer::canPress(int tag, const std::string& within) {
+    return std::ranges::any_of(findAll({.kind = Kind::button, .tag = tag, .within = within}),
+                               [](const NodeInfo& button) { return *button.enabled; });
+}
+
+void Newcomer::openFighter(int slot, int tabTag) {
+    tapRole();
+    pressAndSettle(RoleList::firstCardTag + slot);
+    if (canPress(tabTag, panel))
+        pressAndSettle(tabTag, panel);
+}
+
+void Newcomer::closeFighter() {
+    back();
+    settle();
+    pressAndSettle(Tag::done, "ZvRoleList");
+}
+
+void Newcomer::fetchRecruit() {
+    m_recruitWaits = false;
+    goTo(Place::barracks);
+    if (ZvFunc::getEmptyPosInFightTeam() < 0) {
+        const int weakest = std::ranges::min(std::views::iota(1, fightSlotCount), {},
+                                             [](int slot) { return ZvFunc::getFighter(slot)->level(); });
+        tapRole();
+        press(TeamList::firstToReserveTag + weakest);
+        answer(Text::ok);
+        pressAndSettle(Tag::done, "ZvRoleList");
+    }
+    use(Do::reserveList);
+    admire("reserve");
+    const auto best = std::ranges::max_element(G_aRoleDataYobi, {}, &ZvRoleData::level);
+    pressAndSettle(RoleList::firstCardTag + static_cast<int>(best - G_aRoleDataYobi.begin()));
+    press(Text::joinTeam, panel);
+    settle();
+    note("takes on " + G_aRoleData.back().getName());
+}
+
+void Newcomer::eat() {
+    openFighter(0, ZvPropertyV2::tagOf(ZvPropertyV2::Tab::tools));
+    admire("tools");
+    pressAndSettle(ToolsTab::firstCardTag, "ToolsTab");
+    pressAndSettle(Tag::ok, "ZvInputNum");
+    answer();
+    closeFighter();
+    ++m_tally.toolsUsed;
+}
+
+void Newcomer::visitTown() {
+    if (wire().count("sign-in") == 0) {
+        goTo(Place::square);
+        use(Do::signIn);
+        admire("sign-in");
+        pressAndSettle(Tag::closed, "ZvSign");
+        goTo(Place::town);
+        use(Do::toolShop);
+        admire("tool-shop");
+        buyOffer(0);
+        back();
+        settle();
+    }
+    goTo(Place::forge);
+    shopAtForge();
+    for (int slot = 0; slot < fightSlotCount; ++slot)
+        if (ZvFunc::getFighter(slot))
+            dress(slot);
+    m_coinsAfterShopping = coins();
+    m_battlesSinceTown = 0;
+}
+
+void Newcomer::buyOffer(int card) {
+    pressAndSettle(Shop::firstCardTag + card);
+    admire("quantity");
+    pressAndSettle(Tag::ok, "ZvInputNum");
+}
+
+void Newcomer::shopAtForge() {
+    struct Ware {
+        ZvEqu offer;
+        int page;
+        int card;
+    };
+    tapResident();
+    pressAndSettle(ZvBtnList::service, "ZvBtnList");
+    admire("forge");
+
+    std::vector<Ware> wares;
+    int page = 1;
+    for (;; ++page) {
+        int card = 0;
+        for (const std::string& text :
+             StringUtil::split(wire().lastReply("equipment-list").at(Catalogue::offers), '#'))
+            wares.emplace_back(ZvEqu{}, page, card++).offer.readSaveDataFromString(text);
+        if (!canPress(Tag::listPages.next, forge))
+            break;
+        pressAndSettle(Tag::listPages.next, forge);
+    }
+
+    std::string bought;
+    for (const auto& [where, type] : outfit) {
+        for (const ZvRoleData& role : std::vector(G_aRoleData)) {
+            const Ware* best = nullptr;
+            int worthToBeat = worthOfWorn(role, type);
+            for (const Ware& ware : wares) {
+                const int worth = worthTo(role, ware.offer.toOwnedItem());
+                if (fits(ware.offer, role, type) && worth > worthToBeat &&
+                    ware.offer[OfferKey::price] <= coins() - pocketMoney()) {
+                    best = &ware;
+                    worthToBeat = worth;
+                }
+            }
+            if (!best)
+                continue;
+            for (; page != best->page; page += page < best->page ? 1 : -1)
+                pressAndSettle(page < best->page ? Tag::listPages.next : Tag::listPages.previous, forge);
+            buyOffer(best->card);
+            bought += ", " + best->offer.getName();
+        }
+    }
+    back();
+    settle();
+    note("shops" + bought);
+}
+
+/// Puts on the best that nobody else wears, and asks about an upgrade of the weapon.
+void Newcomer::dress(int slot) {
+    constexpr int rowsPerPage = 5;
+    openFighter(slot, ZvPropertyV2::tagOf(ZvPropertyV2::Tab::equipment));
+    for (const auto& [where, type] : outfit) {
+        const ZvRoleData role = *ZvFunc::getFighter(slot);
+        const EquipmentSlot place = slotOf(role, type);
+        const std::vector<ZvEquIndex> rows = listItemsFor(place, place., false);
+        const auto gain = [&](const ZvEquIndex& row) {
+            return row.m_nUseState != ZvEquIndex::UseState::free
+                       ? 0
+                       : worthTo(role, G_aEquData[row.m_nDataIndex]) - worthOfWorn(role, type);
+        };
+        const auto best = std::ranges::max_element(rows, {}, gain);
+        const bool changes = best != rows.end() && gain(*best) > 0;
+        if (!changes && (type != EquType::weapon || place.<= 0))
+            continue;
+
+        pressAndSettle(EquipmentTab::tagOf(where), "EquipmentTab");
+        if (changes) {
+            const int index = static_cast<int>(best - rows.begin());
+            for (int page = 0; page < index / rowsPerPage; ++page)
+                pressAndSettle(Tag::textPages.next, chooser);
+            pressAndSettle(ZvMyEquList::firstRowTag + index % rowsPerPage, chooser);
+            admire("chooser");
+            ++m_tally.itemsWorn;
+        } else {
+            pressAndSettle(ZvMyEquList::levelUpTag, chooser);
+            const bool offered = has({.caption = Text::yes});
+            answer(offered ? Text::yes : Text::close);
+            m_tally.upgrades += offered;
+        }
+        pressAndSettle(ZvMyEquList::saveTag, chooser);
+    }
+    admire("gear-" + std::to_string(m_tally.itemsWorn / 10));
+    closeFighter();
+}
+
+} // namespace journey
