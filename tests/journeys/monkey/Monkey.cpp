@@ -16,6 +16,10 @@ std::string textOf(Point point) {
     return std::to_string(static_cast<int>(point.x)) + ' ' + std::to_string(static_cast<int>(point.y));
 }
 
+bool isAway(int scene) {
+    return scene >= Place::enemyCamp && scene <= Place::enemyPortals;
+}
+
 /// The bars stay on the map, and menus and scroll views are parts of a screen.
 bool isScreen(const NodeInfo& node) {
     static const std::set<std::string> parts{"Scene",     "Menu",   "Layer",  "ScrollView", "ScrollingText",
@@ -100,6 +104,7 @@ void Monkey::enrich() {
                 db.number("INSERT INTO raids (raider, target, way, won) VALUES (?, ?, 1, 1) RETURNING id",
                           1 + kind, army.id);
             db.run("INSERT INTO events VALUES (NULL, ?, ?, 1767000000, 1, 20, 1)", raid, kind);
+            db.run("INSERT INTO messages VALUES (?, 1767000000, 'Thanks')", raid);
         }
     });
 }
@@ -161,7 +166,7 @@ void Monkey::act(const Sight& sight) {
         driver().foreground();
     } else if (sight.asksToQuit && kind < 90) {
         declineToQuit();
-    } else if (sight.isAtRest && kind < 5) {
+    } else if (sight.isAtRest && kind < (isAway(sight.home->currentScene()) ? 40 : 8)) {
         leap(*sight.home);
     } else if (kind < 82) {
         tapTarget(sight);
@@ -236,13 +241,15 @@ void Monkey::declineToQuit() {
         tap(no.back());
 }
 
-/// Chance alone would seldom get far from the camp. The other army's scenes are only ever reached by
-/// teleport.
+/// Chance alone would seldom get far from the camp, or past another army's guard. That army's scenes are only
+/// ever entered by teleport.
 void Monkey::leap(ZvMyHome& home) {
-    const auto isAway = [](int scene) { return scene >= Place::enemyCamp && scene <= Place::enemyPortals; };
-    constexpr int busyPlaces[] = {Place::barracks, Place::hall, Place::portals, Place::forge, Place::square};
-    const int scene = m_dice.oneIn(3) ? m_dice.among(busyPlaces) : 1 + m_dice.below(Place::last);
-    if (isAway(scene) || isAway(home.currentScene()))
+    constexpr int busyPlaces[] = {Place::barracks, Place::hall,   Place::portals, Place::portals,
+                                  Place::forge,    Place::square, Place::shrine};
+    const int scene = isAway(home.currentScene()) ? Place::enemyCamp + m_dice.below(3)
+                      : m_dice.oneIn(2)           ? m_dice.among(busyPlaces)
+                                                  : 1 + m_dice.below(Place::last);
+    if (isAway(scene) != isAway(home.currentScene()))
         return;
     m_trail.note(Trail::event, "leap to " + std::to_string(scene));
     inGame([&] { home.toSceneZv(scene, false); });
