@@ -47,7 +47,7 @@ def _portrait(name, look, size):
     sitter = place(figure(look, pose, armed=False), feet, scale=zoom)
     ground = flat(tile, look.kind.base) + flat(oval(28, 28, 24), WHITE, opacity=0.45)
     body = clipped(tile, ground + sitter) + line(tile, INK, 1.8)
-    return Picture(name, size, size, place(body, scale=size / 56), "allface")
+    return Picture(name, size, size, place(body, scale=size / 56), "allface", paletted=True)
 
 
 def pictures():

@@ -46,6 +46,7 @@ class Thing:
             self.height,
             at(self.width / 2, self.height - FOOT, body or self.body),
             "city",
+            paletted=True,
         )
 
     def states(self, stem, joint=""):
