@@ -12,7 +12,7 @@ class Painter : public engine::Graphics {
 public:
     /// Bytes kept for pictures that are out of sight. The sheet of effects fits: it comes and goes with every
     /// strike, and decoding it each time would make a battle stutter.
-    static constexpr std::size_t usualReserve = 16 << 20;
+    static constexpr std::size_t usualReserve = 12 << 20;
 
     explicit Painter(PackFonts& fonts, std::size_t reserve = usualReserve)
         : m_fonts(fonts), m_reserve(reserve) {}

@@ -46,7 +46,7 @@ bool PngDecoder::decode(int rows) {
 
 PixelSource PngDecoder::pixels() const {
     return {{0, 0, m_width, m_rows},
-            reinterpret_cast<const std::uint8_t*>(m_memory.get()),
+            m_memory ? m_memory->bytes() : nullptr,
             m_pitch,
             m_indexed ? m_palette.data() : nullptr};
 }
@@ -68,7 +68,8 @@ void PngDecoder::readHeader() {
     m_width = static_cast<int>(png_get_image_width(m_png, m_info));
     m_height = static_cast<int>(png_get_image_height(m_png, m_info));
     m_pitch = static_cast<int>(png_get_rowbytes(m_png, m_info));
-    m_memory = std::make_unique_for_overwrite<Pixel[]>(std::size_t(m_pitch) * m_height / sizeof(Pixel) + 1);
+    if (!m_memory.emplace(std::size_t(m_pitch) * m_height).bytes())
+        png_error(m_png, "out of memory");
 }
 
 void PngDecoder::readPalette() {
@@ -86,12 +87,14 @@ void PngDecoder::readPalette() {
 void PngDecoder::readRows(int end) {
     if (end <= m_rows)
         return;
-    auto* bytes = reinterpret_cast<png_byte*>(m_memory.get());
+    m_memory->expectWrites(std::size_t(end) * m_pitch);
+    std::uint8_t* bytes = m_memory->bytes();
     for (int pass = 0; pass < m_passes; ++pass)
         for (int row = m_rows; row < end; ++row)
             png_read_row(m_png, bytes + std::size_t(row) * m_pitch, nullptr);
     if (!m_indexed)
-        premultiply({m_memory.get() + std::size_t(m_rows) * m_width, std::size_t(end - m_rows) * m_width});
+        premultiply({reinterpret_cast<Pixel*>(bytes) + std::size_t(m_rows) * m_width,
+                     std::size_t(end - m_rows) * m_width});
     m_rows = end;
 }
 

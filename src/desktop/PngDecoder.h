@@ -3,8 +3,10 @@
 #pragma once
 
 #include "desktop/Image.h"
+#include "desktop/Pages.h"
 
 #include <array>
+#include <optional>
 
 struct png_struct_def;
 struct png_info_def;
@@ -39,8 +41,7 @@ private:
     int m_rows = 0;
     bool m_indexed = false;
     std::array<Pixel, 256> m_palette{};
-    /// Room for every row. The system lends the memory only as it is written.
-    std::unique_ptr<Pixel[]> m_memory;
+    std::optional<Pages> m_memory; ///< room for every row
 };
 
 } // namespace desktop
