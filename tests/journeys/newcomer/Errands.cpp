@@ -49,7 +49,7 @@ EquipmentSlot slotOf(const ZvRoleData& role, EquType type) {
 }
 
 int worthOfWorn(const ZvRoleData& role, EquType type) {
-    const auto worn = OwnedItem::find(slotOf(role, type).);
+    const auto worn = OwnedItem::find(slotOf(role, type).m_nOldEaid);
     return worn ? worthTo(role, worn->data) : 0;
 }
 
@@ -202,7 +202,7 @@ void Newcomer::dress(int slot) {
     for (const auto& [where, type] : outfit) {
         const ZvRoleData role = *ZvFunc::getFighter(slot);
         const EquipmentSlot place = slotOf(role, type);
-        const std::vector<ZvEquIndex> rows = listItemsFor(place, place., false);
+        const std::vector<ZvEquIndex> rows = listItemsFor(place, place.m_nOldEaid, false);
         const auto gain = [&](const ZvEquIndex& row) {
             return row.m_nUseState != ZvEquIndex::UseState::free
                        ? 0
@@ -210,7 +210,7 @@ void Newcomer::dress(int slot) {
         };
         const auto best = std::ranges::max_element(rows, {}, gain);
         const bool changes = best != rows.end() && gain(*best) > 0;
-        if (!changes && (type != EquType::weapon || place.<= 0))
+        if (!changes && (type != EquType::weapon || place.m_nOldEaid <= 0))
             continue;
 
         pressAndSettle(EquipmentTab::tagOf(where), "EquipmentTab");
