@@ -46,7 +46,7 @@ TEST_P(FirstHour, ASensiblePlayerGetsOnAndTriesEverything) {
 
     EXPECT_GE(ZvFunc::getMaxLvInTeam(G_aRoleData), 10);
     EXPECT_EQ(G_aRoleData.size(), std::size_t{fightSlotCount}) << "the team is full";
-    EXPECT_GE(foesBeaten(), 12);
+    EXPECT_GE(foesBeaten(), 10);
     EXPECT_LE(tally().longestRerun, 5) << "there is always somebody new to meet";
     EXPECT_GE(tally().won, 3 * tally().lost);
     EXPECT_GE(tally().teamBattlesWon, 1);

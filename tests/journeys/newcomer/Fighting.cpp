@@ -166,10 +166,13 @@ void Newcomer::swapIn(const Combatant& fighter) {
     press(firstChoiceTag + fighter.slot);
 }
 
-/// A new face for a free place, or somebody far better than the weakest of the team.
+/// A new face for a free place, or somebody clearly better than the weakest of the team.
 bool Newcomer::wantsToRecruit(const Combatant& fighter, const Combatant& foe) const {
-    constexpr int levelsWorthAChange = 6;
-    const int weakest = std::ranges::min(G_aRoleData, {}, &ZvRoleData::level).level();
+    constexpr int levelsWorthAChange = 3;
+    int weakest = foe.unit->level();
+    for (const ZvRoleData& role : G_aRoleData)
+        if (role.roleId() != leaderRoleId)
+            weakest = std::min(weakest, role.level());
     return foe.m_nRecruitRate > 0 && m_offers < mostOffers && !m_recruited.contains(foe.unit->roleId()) &&
            fighter.unit->fame() >= foe.unit->fame() &&
            (ZvFunc::getEmptyPosInFightTeam() >= 0 || foe.unit->level() >= weakest + levelsWorthAChange);
