@@ -183,12 +183,16 @@ Newcomer::Foe* Newcomer::nextFoe(bool beatenBefore) {
     return best;
 }
 
-bool Newcomer::meet(const Foe& foe) {
+bool Newcomer::meet(Foe& foe) {
     if (scene() == foe.scene && foe.wins > 0)
         goHome(); // the beaten come back when nobody is looking
     goTo(foe.scene);
+    const std::chrono::seconds before = played();
     challenge(foe.boss.m_strBossKey);
-    return playBattle();
+    const bool won = playBattle();
+    if (won)
+        foe.timeTaken = played() - before;
+    return won;
 }
 
 bool Newcomer::isOverdue(const RoleValues& role) {
@@ -197,7 +201,10 @@ bool Newcomer::isOverdue(const RoleValues& role) {
 
 /// Any duel turns the experience of team battles into levels, so the easiest will do.
 void Newcomer::collectLevels() {
-    meet(std::ranges::min(m_foes | std::views::values, {}, [](const Foe& foe) { return mightOf(foe.boss); }));
+    const auto effort = [](const auto& known) {
+        return std::pair{mightOf(known.second.boss), known.second.timeTaken};
+    };
+    meet(std::ranges::min_element(m_foes, {}, effort)->second);
     note("collects levels");
 }
 

@@ -45,6 +45,7 @@ private:
         ZvBossData boss;
         int scene = 0;
         int wins = 0;
+        std::chrono::seconds timeTaken = std::chrono::hours(1); ///< by the last victory
         int mightAtDefeat = 0; ///< the army's, when it last lost here
     };
 
@@ -63,7 +64,7 @@ private:
     void lookAround();
     std::optional<int> unexploredPlace() const;
     Foe* nextFoe(bool beatenBefore);
-    bool meet(const Foe& foe);
+    bool meet(Foe& foe);
     /// Has the experience for two more levels.
     static bool isOverdue(const RoleValues& role);
     void collectLevels();
