@@ -202,7 +202,9 @@ void Newcomer::orderTeam() {
             continue;
         const auto harmTo = [&](int slot) {
             const Combatant& foe = battle()->enemies()[slot];
-            return bestSkill(fighter, foe).second / fighter.divisorAgainst(foe) + 1;
+            const auto [skill, harm] = bestSkill(fighter, foe);
+            const int type = fighter.m_aSkills[skill].m_nSkillType;
+            return harm / getAttackAreaPower(fighter.unit->kind(), type, fighter.slot, slot) + 1;
         };
         const int target = std::ranges::min(hpLeft | std::views::keys, {}, [&](int slot) {
             return std::pair{hpLeft[slot] <= 0, 100 * hpLeft[slot] / harmTo(slot)};
