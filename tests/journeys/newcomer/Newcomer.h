@@ -46,7 +46,7 @@ private:
         int scene = 0;
         int wins = 0;
         std::chrono::seconds timeTaken = std::chrono::hours(1); ///< by the last victory
-        int mightAtDefeat = 0; ///< the army's, when it last lost here
+        int mightAtDefeat = 0;                                  ///< the army's, when it last lost here
     };
 
     // Newcomer.cpp
