@@ -10,6 +10,8 @@
 #include "journeys/fixture/Journey.h"
 #include "journeys/fixture/Layout.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <nlohmann/json.hpp>
 
 namespace journey {
@@ -230,8 +232,17 @@ TEST_F(Driving, FindsTextThatDoesNotFit) {
     Gallery::addLabel(gallery, "Edge", ZvFunc::right());
     Gallery::addLabel(gallery, "Three words here", ZvFunc::center())->setBox({60, 24});
     Gallery::addLabel(gallery, "Sliding", {-100, 0})->runAction(Action::moveBy(1, {400, 0}));
+    Sprite* icon = gallery.addChild(make<Sprite>("icosoundoff1.png"));
+    icon->setPosition(ZvFunc::center());
+    Gallery::addLabel(*icon, "Wider than an icon", icon->size().at(Anchor::centre));
     EXPECT_THAT(layoutProblems(findAll(), director().visibleRect()),
-                ElementsAre(HasSubstr("on a button"), HasSubstr("leaves the screen"), HasSubstr("in a box")));
+                ElementsAre(HasSubstr("on a button"), HasSubstr("leaves the screen"), HasSubstr("in a box"),
+                            HasSubstr("on a picture")));
+}
+
+TEST_F(Driving, ChecksTheLayoutUnasked) {
+    Gallery::addLabel(*shown<Gallery>(), "Edge", ZvFunc::right());
+    EXPECT_NONFATAL_FAILURE(settle(), "leaves the screen");
 }
 
 } // namespace
