@@ -2,7 +2,6 @@
 // once its pictures are decoded, and it must step at 50,000 frames a second or more.
 #include "Target.h"
 #include "battle/ZvPkAll.h"
-#include "engine/Log.h"
 #include "journeys/fixture/Captain.h"
 #include "model/Lists.h"
 
@@ -29,7 +28,6 @@ public:
             G_aBossData[0].members[slot] = {"Enemy", enemyRows[slot], topLevel};
         }
     }
-    ~Arena() { engine::setLogSink(m_sinkBefore); }
 
     void openBattle() {
         inGame([this] {
@@ -46,7 +44,6 @@ private:
     static constexpr int aboveAll = 1000;
 
     Node* m_pHome = nullptr;
-    engine::LogSink m_sinkBefore = engine::setLogSink([](auto...) {});
 };
 
 void setUpTeamBattle(benchmark::State& state) {

@@ -3,7 +3,6 @@
 #include "Target.h"
 #include "core/Pictures.h"
 #include "desktop/Painter.h"
-#include "engine/Log.h"
 #include "journeys/fixture/Captain.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +34,6 @@ int sceneOfChange(int change) {
 /// A change is two frames up to their painting: the move, and the arrival of the bosses. Each decodes what
 /// has come into view, as the window does. The wait for the server lies between them and does not count.
 void changeScene(benchmark::State& state) {
-    const engine::LogSink sink = engine::setLogSink([](engine::LogLevel, std::string_view) {});
     journey::Captain captain;
     captain.arrive();
     ZvMyHome& home = captain.home();
@@ -84,7 +82,6 @@ void changeScene(benchmark::State& state) {
         1000 * decoding / changes, moving / decoding, bench::againstLimit((moving + placing) / decoding, 1.5),
         kilobytesInCamp() - before));
     captain.quit();
-    engine::setLogSink(sink);
 }
 
 BENCHMARK(changeScene)->Iterations(changes)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -20,9 +20,4 @@ Veteran::Veteran(engine::Size window) {
     comeBack();
 }
 
-Veteran::~Veteran() {
-    quit();
-    engine::setLogSink(m_sinkBefore);
-}
-
 } // namespace bench

@@ -1,7 +1,6 @@
-// A player with the story behind them, every way open and a full team, whose log is not shown.
+// A player with the story behind them, every way open and a full team.
 #pragma once
 
-#include "engine/Log.h"
 #include "journeys/fixture/Captain.h"
 
 namespace bench {
@@ -13,10 +12,6 @@ public:
 
     /// In the camp, today by the real calendar, so that a copy of the army can play on by the real clock.
     explicit Veteran(engine::Size window);
-    ~Veteran();
-
-private:
-    engine::LogSink m_sinkBefore = engine::setLogSink({});
 };
 
 } // namespace bench
