@@ -35,7 +35,7 @@ const BoxStyle boxStyles[] = {
     {.ink = {153, 51, 51},
      .centred = false,
      .showSpeed = 2,
-     .margins = {5, 20},
+     .margins = {36, 20},
      .typing = Typing::unlessAtOnce},
     {.centred = false, .showSpeed = 3, .waitSeconds = 15, .typing = Typing::unlessAtOnce},
     {.picture = PopUpPicture::small, .fontSize = 35, .typing = Typing::unlessAtOnce},
