@@ -15,14 +15,16 @@ def ground_ring(colour):
 
 
 def target(tone, quarters):
-    """The dial in the middle is as full as the blow will be strong."""
-    x, y = around(0, 0, 8.5, 90 * quarters)
-    dial = circle(0, 0, 8.5) if quarters == 4 else f"M0 0V-8.5A8.5 8.5 0 0 1 {x} {y}Z"
-    sights = "".join(
-        placed(inked("M-4.5 -22H4.5L0 -12Z", tone.light, 1.4), turn=turn) for turn in (0, 90, 180, 270)
-    )
-    face = inked(circle(0, 0, 8.5), PAPER.light, 1.2) + inked(dial, tone.base, 1.2)
-    return placed(cord(circle(0, 0, 16), tone.base, 3, 1.3) + sights + face, 24, 24)
+    """Rings an enemy's face, which stays in sight. The dial on the rim is as full as the blow is strong."""
+    radius = 6
+    x, y = around(0, 0, radius, 90 * quarters)
+    face = circle(0, 0, radius)
+    share = face if quarters == 4 else f"M0 0V{-radius}A{radius} {radius} 0 0 1 {x} {y}Z"
+    dial = inked(face, PAPER.light, 1.2) + inked(share, tone.base, 1.2)
+    ring = cord(circle(0, 0, 21.5), tone.base, 2, 0.8)
+    sight = inked("M-3.5 -23H3.5L0 -16Z", tone.light, 1)
+    sights = "".join(placed(sight, turn=turn) for turn in (0, 90, 270))
+    return placed(ring + sights + placed(dial, 16.5, -16), 24, 24)
 
 
 def pictures():
