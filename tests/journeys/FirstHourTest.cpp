@@ -20,16 +20,6 @@ protected:
         if (HasFailure() || setting("FIVEBANNERS_PLAY_HOURS", 0) > 0)
             std::fputs(diary().c_str(), stdout);
     }
-
-    /// All of the army that a restart must bring back.
-    static std::vector<int> standing() {
-        std::vector<int> numbers{coins(), static_cast<int>(G_aEquData.size())};
-        for (int slot = 0; slot < fightSlotCount; ++slot)
-            if (const ZvRoleData* role = ZvFunc::getFighter(slot))
-                numbers.insert(numbers.end(), {role->roleId(), role->level(), role->exp(), role->fame(),
-                                               (*role)[RoleKey::weapon], (*role)[RoleKey::armour]});
-        return numbers;
-    }
 };
 INSTANTIATE_TEST_SUITE_P(, FirstHour, testing::Values(english, chinese));
 
@@ -39,9 +29,9 @@ TEST_P(FirstHour, ASensiblePlayerGetsOnAndTriesEverything) {
     begin({.language = GetParam(), .seed = static_cast<std::uint32_t>(seed)}, seed % candidates,
           seed / candidates % candidates);
     playUntil(40min);
-    const std::vector<int> beforeBreak = standing();
+    const auto beforeBreak = standing();
     takeABreak();
-    EXPECT_EQ(standing(), beforeBreak);
+    EXPECT_THAT(standing(), testing::ContainerEq(beforeBreak));
     playUntil(1h);
 
     EXPECT_GE(ZvFunc::getMaxLvInTeam(G_aRoleData), 10);

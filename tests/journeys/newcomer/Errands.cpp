@@ -65,6 +65,37 @@ int Newcomer::coins() {
     return shZvEvn.getIntegerForKey(EnvKey::money);
 }
 
+std::map<std::string, int> Newcomer::standing() {
+    std::map<std::string, int> values;
+    const auto add = [&](const std::string& owner, auto key, int value) {
+        values[owner + ' ' + std::string(keyNames(key)[static_cast<std::size_t>(key)])] = value;
+    };
+    for (const std::string_view key : {EnvKey::money, EnvKey::secondCurrency, EnvKey::diamonds, EnvKey::heads,
+                                       EnvKey::armyLevel, EnvKey::vipLevel, EnvKey::tactic})
+        values[std::string(key)] = shZvEvn.getIntegerForKey(key);
+    for (int element = 1; element <= ZvFunc::elementCount; ++element)
+        values["closeness " + std::to_string(element)] = shZvEvn.getIntegerForKey(EnvKey::closeness(element));
+    for (int kind = 0; kind < oreKindCount; ++kind)
+        values["ore " + std::to_string(kind)] = ZvFunc::G_getOreNum(kind);
+    for (int slot = 0; slot < fightSlotCount; ++slot)
+        values["slot " + std::to_string(slot)] = ZvFunc::G_getRoleIDFromFighterID(slot);
+
+    // No report carries what was practised in a team battle, and between syncs the slots say who stands where.
+    const auto mayDiffer = [](RoleKey key) {
+        return (key >= RoleKey::practice1 && key < RoleKey::wins) || key == RoleKey::fightFlag ||
+               key == RoleKey::fightNo;
+    };
+    for (const ZvRoleData& role : G_aRoleData)
+        for (const RoleKey key : allOf<RoleKey>)
+            if (!mayDiffer(key))
+                add("role " + std::to_string(role.roleId()), key, role[key]);
+    for (const ZvEquData& item : G_aEquData)
+        for (const EquKey key : allOf<EquKey>)
+            if (key <= EquKey::roleId || key >= EquKey::exp)
+                add("item " + std::to_string(item[EquKey::id]), key, item[key]);
+    return values;
+}
+
 void Newcomer::pressAndSettle(int tag, const std::string& within) {
     press(tag, within);
     settle();

@@ -6,6 +6,7 @@
 #include "core/Tables.h"
 #include "model/BattleRules.h"
 #include "model/Lists.h"
+#include "server/Roles.h"
 
 namespace journey {
 namespace {
@@ -171,7 +172,7 @@ bool Newcomer::wantsToRecruit(const Combatant& fighter, const Combatant& foe) co
     constexpr int levelsWorthAChange = 3;
     int weakest = foe.unit->level();
     for (const ZvRoleData& role : G_aRoleData)
-        if (role.roleId() != leaderRoleId)
+        if (!server::isMainRole(role.roleId()))
             weakest = std::min(weakest, role.level());
     return foe.m_nRecruitRate > 0 && m_offers < mostOffers && !m_recruited.contains(foe.unit->roleId()) &&
            fighter.unit->fame() >= foe.unit->fame() &&

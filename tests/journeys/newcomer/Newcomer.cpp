@@ -41,6 +41,10 @@ int mightAgainst(const ZvBossData& boss) {
     return mightOf(levels, boss.m_nFightKind != ZvBossData::duel);
 }
 
+bool isOnWatch() {
+    return ZvFunc::G_nFmMode == PlayMode::watch;
+}
+
 bool anyoneBelow(int percent) {
     return std::ranges::any_of(G_aRoleData, [=](const ZvRoleData& role) {
         return role.m_nMaxHp > 0 && (100 * role.m_nCurHp < percent * role.m_nMaxHp ||
@@ -66,11 +70,11 @@ void Newcomer::begin(Launch how, int leader, int keeper) {
     hearStory();
 }
 
-void Newcomer::takeABreak() {
+void Newcomer::takeABreak(int playMode) {
     restart();
     settle();
     admire("title");
-    enterHome();
+    enterHome(playMode);
     hearStory();
     note("comes back");
 }
@@ -118,7 +122,7 @@ void Newcomer::takeNextStep() {
     else if (m_battlesSinceTown >= battlesBetweenTownVisits &&
              coins() >= m_coinsAfterShopping + coinsWorthATrip)
         visitTown();
-    else if (m_battlesSinceRaid >= battlesBetweenRaids)
+    else if (m_battlesSinceRaid >= battlesBetweenRaids && !isOnWatch())
         raid();
     else if (const std::optional<int> place = unexploredPlace())
         goTo(*place);
@@ -253,7 +257,7 @@ void Newcomer::raid() {
 }
 
 void Newcomer::rest() {
-    goTo(Place::hall);
+    goTo(isOnWatch() ? Place::keepersTent : Place::hall);
     use(Do::rest);
     runUntil([this] { return canPress(ZvMyHome::headToggleTag, {}); });
     ++m_tally.rests;

@@ -32,10 +32,12 @@ public:
     void begin(Launch how, int leader, int keeper);
     /// Goes on until the game has been played for so long in all.
     void playUntil(std::chrono::minutes time);
-    /// Quits, and comes back to the next stage of the story.
-    void takeABreak();
+    /// Quits, and comes back to the next stage of the story in that PlayMode.
+    void takeABreak(int playMode = PlayMode::campaign);
 
     static int coins();
+    /// All of the army that a restart must bring back, by name.
+    static std::map<std::string, int> standing();
     const Tally& tally() const { return m_tally; }
     int foesBeaten() const;
     const std::string& diary() const { return m_diary; }
