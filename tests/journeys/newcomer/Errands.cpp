@@ -80,7 +80,8 @@ std::map<std::string, int> Newcomer::standing() {
     for (int slot = 0; slot < fightSlotCount; ++slot)
         values["slot " + std::to_string(slot)] = ZvFunc::G_getRoleIDFromFighterID(slot);
 
-    // No report carries what was practised in a team battle, and between syncs the slots say who stands where.
+    // No report carries what was practised in a team battle, and between syncs the slots say who stands
+    // where.
     const auto mayDiffer = [](RoleKey key) {
         return (key >= RoleKey::practice1 && key < RoleKey::wins) || key == RoleKey::fightFlag ||
                key == RoleKey::fightNo;
