@@ -93,8 +93,7 @@ void ZvInfoRank::createCards() {
     for (int i = 0; i < perPage; ++i) {
         RankCard* card = m_cards[i] = m_pCardMenu->addChild(make<RankCard>());
         card->setTag(firstCardTag + i);
-        card->setPosition(
-            leftTop(13 + i % columns * (card->width() + 3), -90 - i / columns * (card->height() + 2)));
+        card->setPosition(leftTop(13, -90) + gridOffset(*card, i, columns, {3, 2}));
     }
 }
 

@@ -46,8 +46,7 @@ void ZvSign::showSignPresent() {
     for (const std::string& reward : StringUtil::split(ZvFunc::getGString(TextSlot::signRewards), '#')) {
         MenuItem* cell = addButton(
             *grid, {.pictures = {"btn6458.png"}, .tag = firstRewardTag + day, .anchor = Anchor::topLeft});
-        cell->setPosition(
-            leftTop(15 + day % columns * (cell->width() + 1), -42 - day / columns * (cell->height() + 1)));
+        cell->setPosition(leftTop(15, -42) + gridOffset(*cell, day, columns, {1, 1}));
 
         const Point middle = cell->size().at(Anchor::centre).truncated();
         const Size room{std::trunc(cell->width() * 11 / 12), cell->height()};

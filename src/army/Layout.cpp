@@ -1,10 +1,5 @@
 #include "army/Layout.h"
 
-Point gridOffset(const Node& button, int index, int columns, Size gap) {
-    return {(index % columns) * (button.width() + gap.width),
-            -(index / columns) * (button.height() + gap.height)};
-}
-
 Point rightOf(const Node& node, float gap) {
     return node.boundingBox().at(Anchor::right) + Point{gap, 0};
 }

@@ -1,11 +1,8 @@
-// What the army's screens lay out alike: grids of equal buttons, things in a line, and the cards of tools and
-// equipment.
+// What the army's screens lay out alike: things in a line, and the cards of tools and equipment.
 #pragma once
 
 #include "ui/Widgets.h"
 
-/// How far button `index` of a grid of equal buttons stands from the first, filling row by row.
-Point gridOffset(const Node& button, int index, int columns, Size gap);
 /// The point `gap` beyond the middle of the node's right edge.
 Point rightOf(const Node& node, float gap);
 /// For a node that is anchored on its right edge: where the next one stands, `gap` to its left.

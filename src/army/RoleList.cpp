@@ -1,6 +1,5 @@
 #include "army/RoleList.h"
 
-#include "army/Layout.h"
 #include "army/RoleCard.h"
 #include "core/TextUtil.h"
 #include "model/PlayerV2.h"

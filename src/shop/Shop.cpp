@@ -62,9 +62,8 @@ void Shop::createPlayerList2() {
                                                     .anchor = Anchor::topLeft,
                                                     .onPress = guard(&Shop::buttonList2Callback),
                                                     .enabled = false});
-        const Point step = button->size().at(Anchor::topRight) + layout.cardGap;
-        button->setPosition(leftTop(step.x * (i % cardsInRow), -step.y * (i / cardsInRow)) +
-                            layout.firstCard);
+        button->setPosition(leftTop(0, 0) + layout.firstCard +
+                            gridOffset(*button, i, cardsInRow, layout.cardGap));
         m_pListBtn.emplace_back(*button, m_description.card);
     }
 }

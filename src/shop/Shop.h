@@ -23,7 +23,7 @@ protected:
     struct Layout {
         int cards = 10; ///< five to a row
         Point firstCard{13, -50};
-        Point cardGap{3, 2};
+        Size cardGap{3, 2};
         Point title{15, -15};
         Point status{18, 12};
         Point closeButton{-12, 8};

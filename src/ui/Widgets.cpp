@@ -147,6 +147,11 @@ EditBox* addEditBox(Node& parent, const EditBoxDescription& description) {
     return place(parent, std::move(box), description);
 }
 
+Point gridOffset(const Node& button, int index, int columns, Size gap) {
+    return {(index % columns) * (button.width() + gap.width),
+            -(index / columns) * (button.height() + gap.height)};
+}
+
 void unfold(Node& node, std::function<void()> done, float seconds) {
     node.setScale({0, 1});
     const Action widen = Action::scaleTo(seconds, {1, 1});

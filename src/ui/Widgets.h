@@ -136,5 +136,8 @@ struct EditBoxDescription {
 
 EditBox* addEditBox(Node& parent, const EditBoxDescription& description);
 
+/// How far button `index` of a grid of equal buttons stands from the first, filling row by row.
+Point gridOffset(const Node& button, int index, int columns, Size gap);
+
 /// Widens the node from nothing, as panels open, and then calls `done`.
 void unfold(Node& node, std::function<void()> done = {}, float seconds = 0.5f);
