@@ -1,5 +1,6 @@
 #include "battle/CommandBar.h"
 
+#include "army/SkillLook.h"
 #include "core/Anchors.h"
 #include "core/Format.h"
 #include "core/Pictures.h"
@@ -47,22 +48,6 @@ void addSkillLabels(MenuItem& button) {
     add(Line::comment, {255, 204, 102}, Anchor::top, middle + Point{0, -33});
     add(Line::level, {255, 255, 204}, Anchor::topLeft, size.at(Anchor::topLeft) + Point{4, -4});
     add(Line::uses, {51, 255, 153}, Anchor::topRight, size.at(Anchor::topRight) + Point{-4, -4});
-}
-
-struct TypeLook {
-    Text name;
-    Color ink;
-};
-
-TypeLook lookOf(int skillType) {
-    constexpr Color magicInk{153, 255, 153};
-    switch (skillType) {
-    case SkillType::close:
-    case SkillType::merciful: return {Text::skillTypeMelee, Ink::white};
-    case SkillType::far: return {Text::skillTypeRanged, {102, 255, 255}};
-    case SkillType::ce: return {Text::skillTypeMagic, magicInk};
-    default: return {Text::skillTypeTrick, magicInk};
-    }
 }
 
 Wording elementName(int element) {
@@ -173,7 +158,7 @@ void CommandBar::describeSkill(MenuItem& button, int index) {
     using ZvFunc::format;
     const ZvSkill& skill = m_pFighter->m_aSkills[index];
     const RoleV2& unit = *m_pFighter->unit;
-    const TypeLook type = lookOf(skill.m_nSkillType);
+    const SkillLook type = lookOfSkillType(skill.m_nSkillType);
     const auto write = [&](Line line, const std::string& text) {
         setTextToFit(labelOf(button, line), text, line == Line::name ? nameSize : detailSize,
                      {button.width() - 6, 0});
