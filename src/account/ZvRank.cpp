@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/StringUtil.h"
+#include "model/RecordText.h"
 
 namespace {
 
@@ -40,14 +41,7 @@ int ZvRank::readSaveDataFromString(std::string_view text) {
 }
 
 std::vector<ZvRank> ZvRank::readList(std::string_view text) {
-    std::vector<ZvRank> list;
-    for (const std::string& record : StringUtil::split(text, '#')) {
-        ZvRank rank;
-        if (rank.readSaveDataFromString(record) != 0)
-            break;
-        list.push_back(std::move(rank));
-    }
-    return list;
+    return readRecords(text, &ZvRank::readSaveDataFromString);
 }
 
 std::string ZvRank::valueText(int kind) const {

@@ -20,16 +20,9 @@ bool hasRoles(const ReplyLine& reply) {
 }
 
 std::vector<ZvRoleData> readDataToTempArray(const ReplyLine& reply) {
-    std::vector<ZvRoleData> roles;
     if (!hasRoles(reply))
-        return roles;
-    for (const std::string& piece : StringUtil::split(reply.text(rolesField), recordSeparator)) {
-        ZvRoleData role;
-        if (role.readSaveDataFromString200(piece) != 0)
-            break;
-        roles.push_back(std::move(role));
-    }
-    return roles;
+        return {};
+    return readRecords(reply.text(rolesField), &ZvRoleData::readSaveDataFromString200);
 }
 
 } // namespace

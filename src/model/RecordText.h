@@ -69,3 +69,16 @@ template <class... Fields>
 int readItems(std::string_view text, Fields&&... fields) {
     return ItemReader(text).read(fields...) ? 0 : -1;
 }
+
+/// The records of a list, up to the first for which `read` does not return 0.
+template <class Record>
+std::vector<Record> readRecords(std::string_view list, int (Record::*read)(std::string_view)) {
+    std::vector<Record> records;
+    for (const std::string& text : StringUtil::split(list, recordSeparator)) {
+        Record record;
+        if ((record.*read)(text) != 0)
+            break;
+        records.push_back(std::move(record));
+    }
+    return records;
+}

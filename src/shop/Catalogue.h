@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Request.h"
-#include "core/StringUtil.h"
+#include "model/RecordText.h"
 
 namespace Catalogue {
 
@@ -15,16 +15,9 @@ Request request(std::string name, Text path, int page, bool forDiamonds);
 /// The page's offers, up to the first that does not parse.
 template <class Offer>
 std::vector<Offer> readOffers(const ReplyLine& reply) {
-    std::vector<Offer> page;
     if (reply.number(total) < 1)
-        return page;
-    for (const std::string& text : StringUtil::split(reply.text(offers), '#')) {
-        Offer offer;
-        if (offer.readSaveDataFromString(text) < 0)
-            break;
-        page.push_back(std::move(offer));
-    }
-    return page;
+        return {};
+    return readRecords(reply.text(offers), &Offer::readSaveDataFromString);
 }
 
 } // namespace Catalogue
