@@ -1,9 +1,7 @@
 // Making the units of a battle, from the army's fight slots and from a boss record.
 #include "battle/BattleLayer.h"
 
-#include "core/Format.h"
 #include "core/Pictures.h"
-#include "engine/Director.h"
 #include "model/BattleRules.h"
 #include "model/Lists.h"
 #include "model/RoleTable.h"
@@ -75,6 +73,6 @@ void BattleLayer::loadRoleBmp(int picture) {
 
 void BattleLayer::removePng() {
     for (const int picture : m_aLoadedPics)
-        engine::director().frames().removeFrames(ZvFunc::format("role%02d.zvp", picture));
+        ZvFunc::removeSpriteFromCache(picture);
     m_aLoadedPics.clear();
 }

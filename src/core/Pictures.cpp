@@ -150,6 +150,10 @@ bool addSpriteToCache(int rolePicture) {
            addFrames(frameList, format("role%02d.png", rolePicture));
 }
 
+void removeSpriteFromCache(int rolePicture) {
+    director().frames().removeFrames(format("role%02d.zvp", rolePicture));
+}
+
 void releasePictures() {
     director().textures().clear();
     director().frames().clear();

@@ -47,6 +47,8 @@ bool addSpriteToCache(int rolePicture);
 inline bool addSpriteToCacheV2(int rolePicture) {
     return addSpriteToCache(rolePicture);
 }
+/// Takes them out again.
+void removeSpriteFromCache(int rolePicture);
 
 /// Empties both caches.
 void releasePictures();

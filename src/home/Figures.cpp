@@ -1,11 +1,9 @@
 // Putting figures on the map: the army's own in three slots that outlive a move, and the bosses that the
 // server lists for one visit.
 #include "core/Anchors.h"
-#include "core/Format.h"
 #include "core/Pictures.h"
 #include "core/Tables.h"
 #include "core/ZvEnv.h"
-#include "engine/Director.h"
 #include "home/ZvMyHome.h"
 #include "model/BattleRules.h"
 #include "model/Lists.h"
@@ -106,7 +104,7 @@ void ZvMyHome::loadRoleBmp(int sheet, std::set<int>& sheets) {
 
 void ZvMyHome::dropSheets(std::set<int>& sheets) {
     for (const int sheet : sheets)
-        engine::director().frames().removeFrames(ZvFunc::format("role%02d.zvp", sheet));
+        ZvFunc::removeSpriteFromCache(sheet);
     sheets.clear();
 }
 
