@@ -1,5 +1,6 @@
 #include "desktop/Picture.h"
 
+#include "engine/BigEndian.h"
 #include "engine/Log.h"
 
 namespace desktop {
@@ -11,13 +12,6 @@ using namespace std::literals;
 constexpr auto pngStart = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;
 constexpr auto pngEnd = "IEND\xAE\x42\x60\x82"sv;
 constexpr std::uint32_t longestSide = 16384;
-
-std::uint32_t bigEndian(std::string_view bytes) {
-    std::uint32_t value = 0;
-    for (const unsigned char byte : bytes)
-        value = value << 8 | byte;
-    return value;
-}
 
 bool lacksAlpha(std::string_view png) {
     constexpr std::size_t colorTypeAt = pngStart.size() + 9;
@@ -37,8 +31,8 @@ Picture::Picture(std::string png, int width, int height)
 std::shared_ptr<Picture> Picture::fromPng(std::string_view bytes) {
     if (!bytes.starts_with(pngStart) || bytes.rfind(pngEnd) == bytes.npos)
         return nullptr;
-    const std::uint32_t width = bigEndian(bytes.substr(pngStart.size(), 4));
-    const std::uint32_t height = bigEndian(bytes.substr(pngStart.size() + 4, 4));
+    const std::uint32_t width = engine::bigEndian(bytes.substr(pngStart.size()));
+    const std::uint32_t height = engine::bigEndian(bytes.substr(pngStart.size() + 4));
     if (width == 0 || height == 0 || width > longestSide || height > longestSide)
         return nullptr;
     return std::make_shared<Picture>(std::string(bytes), width, height);

@@ -1,16 +1,10 @@
 #include "engine/Texture.h"
 
+#include "engine/BigEndian.h"
 #include "engine/Director.h"
 
 namespace engine {
 namespace {
-
-std::size_t bigEndian(std::string_view bytes) {
-    std::size_t value = 0;
-    for (const char byte : bytes.substr(0, 4))
-        value = value << 8 | static_cast<unsigned char>(byte);
-    return value;
-}
 
 float declaredDensity(std::string_view png) {
     constexpr std::size_t signature = 8, chunkHead = 8, checksum = 4, physicalSize = 9;
