@@ -92,6 +92,12 @@ int stricmpZV(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return upper(x) == upper(y); }) ? 0 : 1;
 }
 
+int findName(std::span<const std::string_view> names, std::string_view name) {
+    const auto found =
+        std::ranges::find_if(names, [&](std::string_view each) { return stricmpZV(each, name) == 0; });
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
 bool isCanInput(std::string_view text) {
     return std::ranges::all_of(text, [](char byte) {
         return StringUtil::isLetter(byte) || StringUtil::isDigit(byte) || isOneOf(byte, marksInPasswords);

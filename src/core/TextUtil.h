@@ -4,6 +4,7 @@
 
 #include "engine/Geometry.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ std::string toUpperZV(std::string_view text);
 std::string toLowerZV(std::string_view text);
 /// 0 if the texts are equal apart from case, else 1.
 int stricmpZV(std::string_view a, std::string_view b);
+/// The position of a name, whatever its letter case; -1 if it is not there.
+int findName(std::span<const std::string_view> names, std::string_view name);
 
 // What a player may type. The empty text passes the first three.
 

@@ -110,10 +110,7 @@ void ZvEnv::initData() {
 }
 
 int ZvEnv::getIndexByName(std::string_view key) {
-    for (int slot = 0; slot < slotCount; ++slot)
-        if (ZvFunc::stricmpZV(keys[slot], key) == 0)
-            return slot;
-    return -1;
+    return ZvFunc::findName(keys, key);
 }
 
 const std::string& ZvEnv::getStringForKey(std::string_view key) const {

@@ -2,6 +2,7 @@
 // with `count`. IntsBy is the bare row of numbers; NamedInts adds access by the names that the server uses.
 #pragma once
 
+#include "core/TextUtil.h"
 #include "model/Saturate.h"
 
 #include <array>
@@ -24,9 +25,6 @@ constexpr bool isKey(int number) {
     return number >= 0 && number < static_cast<int>(Key::count);
 }
 
-/// The position of a name, whatever its letter case; -1 if it is not there.
-int findName(std::span<const std::string_view> names, std::string_view name);
-
 template <class Key>
 struct IntsBy {
     std::array<int, static_cast<std::size_t>(Key::count)> numbers{};
@@ -45,7 +43,7 @@ struct IntsBy {
 /// as 0, and writing to it changes nothing and returns 0.
 template <class Key>
 struct NamedInts : IntsBy<Key> {
-    static int getIndexByName(std::string_view name) { return findName(keyNames(Key{}), name); }
+    static int getIndexByName(std::string_view name) { return ZvFunc::findName(keyNames(Key{}), name); }
 
     int getValueByName(std::string_view name) const { return this->getValueByIndex(getIndexByName(name)); }
     int setValueByName(std::string_view name, int value) {
