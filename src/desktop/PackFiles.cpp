@@ -1,5 +1,7 @@
 #include "desktop/PackFiles.h"
 
+#include "core/Settings.h"
+
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -27,7 +29,7 @@ engine::Property toProperty(pugi::xml_node value, int depth) {
 } // namespace
 
 PackFiles::PackFiles(std::string folder) : m_folder(std::move(folder)) {
-    if (!pathOf("settings.env"))
+    if (!pathOf(Settings::fileName))
         throw std::runtime_error(m_folder + " holds no content pack; build one, or name it with --content");
 }
 

@@ -19,8 +19,8 @@ bool mayBeInArmy(int picture) {
         return true;
     const int row = picture - pictureOfRowZero;
     const int mainRole = ZvFunc::Fu_isMainRole(row);
-    return mainRole == 0 ||
-           row == shZvEvn.getIntegerForKey(mainRole == 1 ? EnvKey::firstRoleId : EnvKey::secondRoleId);
+    return mainRole == 0 || row == shZvEvn.getIntegerForKey(mainRole == leaderRoleId ? EnvKey::firstRoleId
+                                                                                     : EnvKey::secondRoleId);
 }
 
 } // namespace
