@@ -110,6 +110,8 @@ TEST_P(EveryShop, PagesSellsAndTheGoodsOutlastARestart) {
                 EXPECT_TRUE(sees(ZvFunc::format(Text::pageOf, page, shop.pages)));
             }
             checkLayout("shop-" + shop.paths + "-" + std::to_string(page));
+            // A card shows its description up to the first full stop, even that of an abbreviation.
+            EXPECT_THAT(texts(shop.className), testing::Not(Contains(testing::MatchesRegex("[A-Z]"))));
         }
 
         const int price = std::stoi(onCard(0, priceTag));
