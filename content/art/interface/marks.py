@@ -1,6 +1,6 @@
 """Small things that point, tick or frame: the battle's marks, the input box and the head bar's plates."""
 
-from pen import around, box, circle, cord, ellipse, fill, inked, inset, line, placed, solid
+from pen import around, circle, cord, ellipse, fill, inked, inset, line, placed, solid
 from picture import BLUE, GOLD, GRASS, ORANGE, PAPER, RED, SKY, STONE
 
 from .materials import BLACK_LACQUER, frame

@@ -12,7 +12,6 @@ from .pen import at, box, lit_by, smooth, washed
 
 LEFT, TOP, RIGHT, BOTTOM = -160, -40, 880, 520
 WIDTH, HEIGHT = RIGHT - LEFT, BOTTOM - TOP
-WHOLE = box(LEFT, TOP, WIDTH, HEIGHT)
 HAZE_DEPTH = 320  # points over which a part would fade away altogether
 DEEP_SHADE = "#16283a"
 
