@@ -16,6 +16,7 @@ class Tier:
     trim: Tone
     cloth: Tone
     stone: Tone
+    wood: Tone
 
     def aura(self):
         if self.rank < 3:
@@ -28,9 +29,9 @@ class Tier:
 
 
 TIERS = (
-    Tier(1, IRON, LEATHER, COPPER, SAND, COPPER),
-    Tier(2, STEEL, STEEL, GOLD, BLUE, JADE),
-    Tier(3, Tone("#ffffff", SKY.light, SKY.shade), GOLD, ORANGE, RED, PLUM),
+    Tier(1, IRON, LEATHER, COPPER, SAND, COPPER, WOOD),
+    Tier(2, STEEL, STEEL, GOLD, BLUE, JADE, BLUE),
+    Tier(3, Tone("#ffffff", SKY.light, SKY.shade), GOLD, ORANGE, RED, PLUM, RED),
 )
 
 
@@ -55,10 +56,9 @@ def bow(tier):
         "M-54 8Q-46 14 -38 0Q-24 -22 0 -15Q24 -22 38 0Q46 14 54 8",
         "M-56 4Q-48 18 -38 0Q-24 -26 0 -15Q24 -26 38 0Q48 18 56 4",
     )[tier.rank - 1]
-    wood = (WOOD, BLUE, RED)[tier.rank - 1]
     wings = paired(solid("M14 -18Q22 -36 44 -32Q36 -27 36 -22L48 -18Q40 -13 36 -4Z", GOLD, 3))
     string = cord("M-47 11L0 26L47 11", PAPER.light, 1.6, 1)
-    stave = cord(limbs, wood.base, 7, 2.6) + placed(line(limbs, wood.light, 2), 0, -1.5)
+    stave = cord(limbs, tier.wood.base, 7, 2.6) + placed(line(limbs, tier.wood.light, 2), 0, -1.5)
     grip = solid(box(-9, -21, 18, 12, 3), tier.trim, 2)
     return slanted(
         tier.since(3, wings) + string + stave + grip + placed(arrow(tier.blade, tier.cloth), 0, -5), 0.92
@@ -71,8 +71,7 @@ def arrow(head, feathers):
 
 
 def staff(tier):
-    wood = (WOOD, BLUE, RED)[tier.rank - 1]
-    shaft = solid(box(-4.5, -22, 9, 80, 4), wood, 2.5)
+    shaft = solid(box(-4.5, -22, 9, 80, 4), tier.wood, 2.5)
     if tier.rank == 1:
         crook = "M0 -16Q0 -26 -10 -31A15 15 0 1 1 14 -38Q10 -30 2 -35"
         head = (
@@ -89,7 +88,7 @@ def staff(tier):
 
 
 def spear(tier):
-    shaft = solid(box(-3.8, -26, 7.6, 86, 3), (WOOD, BLUE, RED)[tier.rank - 1], 2)
+    shaft = solid(box(-3.8, -26, 7.6, 86, 3), tier.wood, 2)
     point = solid(
         "M0 -64Q13 -42 9 -35L3 -26H-3L-9 -35Q-13 -42 0 -64Z",
         tier.blade,

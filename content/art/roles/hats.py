@@ -67,7 +67,7 @@ def wings(tone):
 
 def hood(tone, edge=None):
     opening = "M-9 13Q-13 -9 4 -10.5Q16 -10 17 4"
-    cloth = "M-9 13Q-13 -9 4 -10.5Q16 -10 17 4C25 -14 10 -23 -2 -22Q-14 -22 -26 -15L-20 -9Q-25 8 -15 16Z"
+    cloth = opening + "C25 -14 10 -23 -2 -22Q-14 -22 -26 -15L-20 -9Q-25 8 -15 16Z"
     return Part(solid(cloth, tone) + (cord(opening, edge.base, 2.6) if edge else ""))
 
 

@@ -91,6 +91,10 @@ def ribbon(scene, course, wobble=2.5):
     return poly(_banks(scene, course, wobble))
 
 
+def _reserve_oval(scene, x, y, rx, ry, margin):
+    scene.reserve(*((x + k * (rx - ry), y, ry + margin) for k in (-1, -0.5, 0, 0.5, 1)))
+
+
 def _ragged(rng, x, y, rx, ry):
     """Points around a patch that is uneven both in the large and in the small."""
     edge = smooth(ring(rng, x, y, rx, ry, 9, 0.08), closed=True, steps=int(rx / 50) + 2)
@@ -112,7 +116,7 @@ def roads(scene, *courses, tone=SAND, yards=(), verge=True):
     rims = [_banks(scene, course, 3.5) for course in courses] + [_ragged(rng, *yard) for yard in yards]
     marks = [point for course in courses for point in smooth(course, steps=5) if point[2] > FAR_ROAD]
     for x, y, rx, ry in yards:
-        scene.reserve(*((x + k * (rx - ry), y, ry + 6) for k in (-1, -0.5, 0, 0.5, 1)))
+        _reserve_oval(scene, x, y, rx, ry, 6)
         marks += [(*point, 14) for point in ring(rng, x, y, rx * 0.6, ry * 0.6, 18, 0.45)]
     edge, worn = mix(tone.base, tone.shade, 0.65), mix(tone.base, tone.light, 0.45)
     scene.paint(*(at(0, -1.2, inked(poly(rim), edge, 3, edge)) for rim in rims))
@@ -186,7 +190,7 @@ def water(scene, outline, tone=WATER, shore=SAND.base, bank=SAND.shade):
 
 
 def pond(scene, x, y, rx, ry, **looks):
-    scene.reserve(*((x + k * (rx - ry), y, ry + 12) for k in (-1, -0.5, 0, 0.5, 1)))
+    _reserve_oval(scene, x, y, rx, ry, 12)
     water(scene, blob(scene.rng, x, y, rx, ry, 0.13), **looks)
 
 
