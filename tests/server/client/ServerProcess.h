@@ -1,7 +1,7 @@
 // The real fivebanners-server program, started on a free port. Its destruction is a kill, with no warning.
 #pragma once
 
-#include <string>
+#include "support/Process.h"
 
 namespace test {
 
@@ -9,13 +9,12 @@ class ServerProcess {
 public:
     /// Returns once the program says that it is listening, and throws if it does not.
     explicit ServerProcess(const std::string& database);
-    ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 
     int port() const { return m_port; }
 
 private:
-    int m_process = 0;
+    Process m_process;
     int m_port = 0;
 };
 
