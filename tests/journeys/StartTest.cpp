@@ -3,14 +3,11 @@
 #include "core/HostBridge.h"
 #include "core/Time.h"
 #include "journeys/fixture/Journey.h"
-
-#include <filesystem>
-#include <fstream>
+#include "support/SwappedPack.h"
 
 namespace journey {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -21,18 +18,6 @@ struct Starting : Journey {
         launch();
         settle();
     }
-    /// A pack like the real one, in which one file holds these bytes.
-    std::string packWith(const std::string& file, const std::string& bytes) {
-        const std::string pack = m_packs / file;
-        fs::create_directory(pack);
-        for (const fs::path& intact : fs::directory_iterator(FIVEBANNERS_PACK_DIR))
-            if (intact.filename() != file)
-                fs::create_symlink(intact, pack / intact.filename());
-        std::ofstream(pack + '/' + file) << bytes;
-        return pack;
-    }
-
-    test::TempFolder m_packs;
 };
 
 TEST_F(Starting, ANewcomerMayReadThePolicyAndLeave) {
@@ -131,9 +116,10 @@ TEST_F(Starting, ADamagedDataFileStopsTheGameAndSparesTheArmy) {
     const std::string saved = ZvFunc::getStringForKey(HostKey::savedTable);
     wire().clear();
 
+    test::SwappedPack pack;
     // The second is the very table that holds the message.
     for (const char* file : {"fzv002.zvk", "fzv001.zvk"}) {
-        launch({.language = english, .content = packWith(file, "damaged")});
+        launch({.language = english, .content = pack.with(file, "damaged")});
         settle();
         EXPECT_TRUE(sees("install the game again")) << describeScreen();
         checkLayout(std::string("start-damaged-") + file);

@@ -1,9 +1,9 @@
 #include "server/Fixture.h"
 #include "server/Sheet.h"
 #include "server/client/ServerProcess.h"
+#include "support/SwappedPack.h"
 
 #include <arpa/inet.h>
-#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -106,10 +106,7 @@ TEST_F(Robustness, ATakenPortAndAMissingFolderAreNamed) {
 
 TEST_F(Robustness, AMistakeInTheWorldIsNamedByFileRowAndColumn) {
     server::Options broken = options("other.db");
-    broken.contentDir = folder / "pack";
-    std::filesystem::create_directory(broken.contentDir);
-    for (const auto& file : std::filesystem::directory_iterator(FIVEBANNERS_PACK_DIR))
-        std::filesystem::create_symlink(file.path(), broken.contentDir / file.path().filename());
+    SwappedPack pack;
     const std::vector<std::array<std::string, 3>> mistakes{
         {"world-ores.tsv", "price\tname_chinese\tname_english\n\n6o\ta\tb\n", "row 3, column price"},
         {"world-ores.tsv", "price\tname_chinese\tname_english\n60\ta\tb_c\n", "row 2, column name_english"},
@@ -118,12 +115,8 @@ TEST_F(Robustness, AMistakeInTheWorldIsNamedByFileRowAndColumn) {
         {"world-texts.tsv", "name\ttext_chinese\ttext_english\nlooted\t%s\t%d\n",
          "row 2, column text_chinese"}};
     for (const auto& [file, text, place] : mistakes) {
-        const std::string path = broken.contentDir + "/" + file;
-        const std::string good = server::readFile(path);
-        std::filesystem::remove(path);
-        std::ofstream(path) << text;
+        broken.contentDir = pack.with(file, text);
         expectNoStart(broken, file + ", " + place);
-        std::ofstream(path) << good;
     }
 }
 

@@ -7,9 +7,6 @@
 #include "server/Sheet.h"
 #include "support/Hostile.h"
 
-#include <filesystem>
-#include <fstream>
-
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t room);
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room,
@@ -56,22 +53,6 @@ test::FakePlatform& game() {
 
 std::string packFile(const std::string& name) {
     return server::readFile(FIVEBANNERS_PACK_DIR "/" + name);
-}
-
-SwappedPack::SwappedPack() {
-    for (const auto& file : std::filesystem::directory_iterator(FIVEBANNERS_PACK_DIR))
-        std::filesystem::create_symlink(file, m_folder / file.path().filename().string());
-}
-
-const std::string& SwappedPack::with(const std::string& name, std::string_view bytes) {
-    if (!m_swapped.empty()) {
-        std::filesystem::remove(m_folder / m_swapped);
-        std::filesystem::create_symlink(FIVEBANNERS_PACK_DIR "/" + m_swapped, m_folder / m_swapped);
-    }
-    m_swapped = name;
-    std::filesystem::remove(m_folder / name);
-    std::ofstream(m_folder / name, std::ios::binary) << bytes;
-    return m_folder.path();
 }
 
 Playground::Playground(const std::string& pack)

@@ -19,16 +19,6 @@ void expect(bool holds, const char* what);
 /// Sets the game's global state up on the real pack, the first time.
 test::FakePlatform& game();
 std::string packFile(const std::string& name);
-/// A folder that links to every file of the pack, in which one file at a time is swapped for another.
-class SwappedPack {
-public:
-    SwappedPack();
-    const std::string& with(const std::string& name, std::string_view bytes);
-
-private:
-    test::TempFolder m_folder;
-    std::string m_swapped;
-};
 
 /// A server without its door, with two rich armies that have tried everything. It takes lines in the clear.
 class Playground {

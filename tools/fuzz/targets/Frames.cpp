@@ -2,6 +2,7 @@
 #include "desktop/PackFiles.h"
 #include "engine/Caches.h"
 #include "fuzz/Harness.h"
+#include "support/SwappedPack.h"
 
 namespace fuzz {
 
@@ -11,7 +12,7 @@ std::vector<std::string> examples() {
 
 void run(std::string_view input) {
     constexpr int side = 512;
-    static SwappedPack pack;
+    static test::SwappedPack pack;
     const auto list = desktop::PackFiles(pack.with("ore.zvp", input)).readPropertyList("ore.zvp");
     if (!list)
         return;

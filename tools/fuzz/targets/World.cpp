@@ -1,6 +1,7 @@
 // The server's world. An input is the name of one of its tables, a line break, and what takes its place. The
 // server must either refuse to start, naming a table, or be playable.
 #include "fuzz/Harness.h"
+#include "support/SwappedPack.h"
 
 #include <filesystem>
 
@@ -24,7 +25,7 @@ std::vector<std::string> examples() {
 }
 
 void run(std::string_view input) {
-    static SwappedPack pack;
+    static test::SwappedPack pack;
     const std::string name(input.substr(0, input.find('\n')));
     if (name.size() == input.size() || !isWorldTable(name))
         return;
