@@ -42,8 +42,7 @@ struct Account : Journey {
         // The password's box is drawn last.
         type(box(1), password);
         type(box(0), email);
-        press(Tag::ok);
-        settle();
+        pressAndSettle(Tag::ok);
     }
 };
 
@@ -110,8 +109,7 @@ TEST_F(Account, TheHomeNameThatIsStoredIsTheOneThatWasSent) {
     wire().holdNext("create");
     submit("Oak", "Acorn");
     type(box(1), "A#b");
-    wire().release();
-    settle();
+    releaseAndSettle();
     restart();
     EXPECT_EQ(saved(EnvKey::homeName), "Acorn");
 }
@@ -230,8 +228,7 @@ TEST_P(AccountIn, AChangedLanguageQuitsAndHoldsFromTheNextStart) {
 
     openSettings();
     toggleLanguage();
-    press(Tag::ok);
-    settle();
+    pressAndSettle(Tag::ok);
     back();
     checkLayout("settings-language");
     answer();
@@ -262,8 +259,7 @@ TEST_F(Account, SettingsThatAreNotSavedChangeNothing) {
     wire().holdNext("settings");
     saveSettings("eight888");
     back();
-    wire().release();
-    settle();
+    releaseAndSettle();
     EXPECT_TRUE(sees("Not today"));
     EXPECT_EQ(store(), before);
     EXPECT_EQ(ZvFunc::getIntegerForKey(HostKey::language), 0);

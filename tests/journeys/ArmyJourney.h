@@ -50,10 +50,6 @@ protected:
     /// From the list on show.
     void openCard(int position) { pressAndSettle(RoleList::firstCardTag + position); }
     void turnTo(Tab tab) { pressAndSettle(ZvPropertyV2::tagOf(tab), panel); }
-    void pressAndSettle(int tag, const std::string& within = {}) {
-        press(tag, within);
-        settle();
-    }
 
     bool isOpen(const std::string& className) { return has({.className = className}); }
     bool canPress(int tag, const std::string& within = panel) {
@@ -67,11 +63,6 @@ protected:
     }
     static ZvRoleData& record(int roleId = leaderRoleId) {
         return G_aRoleData.at(ZvFunc::getGAIndex(roleId));
-    }
-
-    void releaseReply() {
-        wire().release();
-        settle();
     }
 };
 

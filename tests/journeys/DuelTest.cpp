@@ -152,8 +152,7 @@ TEST_P(DuelScreens, FleeingKeepsOnlyTheWoundsAndIsPossibleOnlyAtAChoice) {
     engage(Place::bamboo, "monk");
     const auto isAsked = [this] { return sees(withLineBreaks(Text::askFlee)); };
     for (const Text whom : {Text::inspectEnemy, Text::inspectFighter}) {
-        press(whom);
-        settle();
+        pressAndSettle(whom);
         checkLayout("duel-property");
         back();
         EXPECT_FALSE(isAsked() || has({.className = "ZvPropertyV2"}));

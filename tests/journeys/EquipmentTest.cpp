@@ -215,7 +215,7 @@ TEST_F(Equipment, AChangeThatOutlivesItsScreensReachesTheRightRoleAndSlot) {
     back();
     ASSERT_FALSE(isOpen(panel));
     openCard(1);
-    releaseReply();
+    releaseAndSettle();
     EXPECT_EQ(record()[RoleKey::weapon], sword);
     EXPECT_EQ(record(other)[RoleKey::weapon], 0);
     EXPECT_EQ(item()[EquKey::roleId], leaderRoleId);
@@ -230,7 +230,7 @@ TEST_F(Equipment, AChangeThatOutlivesItsScreensReachesTheRightRoleAndSlot) {
     press(ZvMyEquList::saveTag, chooser);
     back();
     openChooser(Where::helmet);
-    releaseReply();
+    releaseAndSettle();
     EXPECT_EQ(record()[RoleKey::weapon], 0);
     EXPECT_FALSE(offers(Tab::talents)) << "the menus stay off under the open chooser";
 }
@@ -244,7 +244,7 @@ TEST_F(Equipment, ALevelUpThatOutlivesTheChooserIsBooked) {
     levelUp();
     back();
     ASSERT_FALSE(isOpen(chooser));
-    releaseReply();
+    releaseAndSettle();
     EXPECT_EQ(item()[EquKey::level], 2);
     EXPECT_EQ(ZvFunc::G_getOreNum(0), 9);
     EXPECT_THAT(valueOf(Attribute::attack).text(),
@@ -271,7 +271,7 @@ TEST_F(Equipment, TheBackKeyDoesNotTakeThePanelFromUnderTheChooser) {
     openChooser();
     back();
     back();
-    releaseReply();
+    releaseAndSettle();
     answer();
     EXPECT_TRUE(hasEnded());
 }

@@ -48,8 +48,7 @@ protected:
 
     void ask(ZvBtnList::Button button) {
         tapResident();
-        press(button, "ZvBtnList");
-        settle();
+        pressAndSettle(button, "ZvBtnList");
     }
 
     void teleport() {
@@ -88,8 +87,7 @@ TEST_P(InBothLanguages, TheArmyRisesAsFarAsItCanPay) {
     answer(Text::no);
     EXPECT_EQ(wire().count("army-level"), 0);
 
-    press(ZvHead::levelUpTag, "ZvHead");
-    settle();
+    pressAndSettle(ZvHead::levelUpTag, "ZvHead");
     EXPECT_TRUE(sees(filled(Text::armyLevelOffer, 2, 4000)));
     checkLayout("home-level-offer");
     answer(Text::armyLevelUp);
@@ -223,8 +221,7 @@ TEST_F(Exchanges, AnArmyThatRefusesBattleIsAskedOnceAndLeavesTheHomeInPlay) {
     passBubbles();
     tapBoss();
     EXPECT_FALSE(has({.className = "PopMsgLayer"})) << "a second bubble would lead to a second battle";
-    wire().release();
-    settle();
+    releaseAndSettle();
     EXPECT_TRUE(home().isIdle());
     walkTo(Place::enemyHill);
 }

@@ -61,8 +61,7 @@ TEST_F(Home, ANewArmyIsSyncedPlaysItsFirstStageAndIsStillThereNextTime) {
         EXPECT_FALSE(*button.enabled) << button.tag;
     checkLayout("home-syncing");
     runUntil([&] { return wire().isHolding(); });
-    wire().release();
-    settle();
+    releaseAndSettle();
 
     const Fields request = wire().lastRequest("sync");
     ASSERT_EQ(request.size(), 18u);

@@ -174,8 +174,7 @@ TEST_F(Map, AReplyForASceneThatWasLeftPlacesNothing) {
 
     wire().replaceNext("scene", "0^ok^^" + boss("Halt", 5, 400) + "^e");
     use(Do::move, Place::meadow);
-    wire().release();
-    settle();
+    releaseAndSettle();
     EXPECT_EQ(bosses().size(), 1u);
     EXPECT_EQ(G_aBossData.size(), 1u);
 }
@@ -186,8 +185,7 @@ TEST_F(Map, ALateFailureDoesNotHideADialogUnderAPanel) {
     wire().failNext("scene");
     use(Do::move, Place::meadow);
     tapRole();
-    wire().release();
-    settle();
+    releaseAndSettle();
     EXPECT_FALSE(has({.className = "PopMsgLayer"}));
     back();
     walkTo(Place::camp);

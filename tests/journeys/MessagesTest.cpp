@@ -19,10 +19,6 @@ using Act = SceneAction::Kind;
 const std::string hostile = "100%s%n\xff\xe4" + std::string(3000, 'W');
 
 struct Messages : Journey {
-    void push(int tag, const std::string& within = {}) {
-        press(tag, within);
-        settle();
-    }
     bool isEnabled(int tag) { return *find({.kind = Kind::button, .tag = tag}).enabled; }
     void openInHall(Act panel) {
         walkTo(Place::hall);
@@ -39,10 +35,7 @@ struct Messages : Journey {
     Query rowButton(int row, Text caption) {
         return {.kind = Kind::button, .tag = ZvMyInfoSceneV2::firstRowTag + row, .caption = caption};
     }
-    void pushInRow(int row, Text caption) {
-        press(rowButton(row, caption));
-        settle();
-    }
+    void pushInRow(int row, Text caption) { pressAndSettle(rowButton(row, caption)); }
     /// Books so many raids by an army of the computer's, each with a message.
     void sufferRaids(int count) {
         changeArmy([&](server::Database& db, const server::World&, server::Army& army) {
@@ -82,7 +75,7 @@ struct Messages : Journey {
     }
     void post(const std::string& words) {
         type(find({.kind = Kind::input}), words);
-        push(Tag::ok);
+        pressAndSettle(Tag::ok);
     }
 };
 
@@ -100,8 +93,8 @@ TEST_P(MessagesIn, TheSignInBoardTicksTheDaysSoFar) {
     EXPECT_EQ(sixth.at(Anchor::topLeft), first.origin - Point(0, 1));
     checkLayout("sign-in-board");
     back();
-    push(ZvSign::firstRewardTag, "ZvSign");
-    push(Tag::closed, "ZvSign");
+    pressAndSettle(ZvSign::firstRewardTag, "ZvSign");
+    pressAndSettle(Tag::closed, "ZvSign");
     walkTo(Place::town);
 }
 
@@ -117,14 +110,14 @@ TEST_P(MessagesIn, TheNewsAndTheGuideAreReadPageByPage) {
             checkLayout("info-" + tab + std::to_string(page));
             if (!isEnabled(Tag::textPages.next))
                 break;
-            push(Tag::textPages.next);
+            pressAndSettle(Tag::textPages.next);
         }
         EXPECT_GT(pages.size(), 1u);
-        push(ZvInfoSceneV2::guideTab);
+        pressAndSettle(ZvInfoSceneV2::guideTab);
     }
     takeEvents();
-    push(ZvInfoSceneV2::websiteTab);
-    push(ZvInfoSceneV2::helpTab);
+    pressAndSettle(ZvInfoSceneV2::websiteTab);
+    pressAndSettle(ZvInfoSceneV2::helpTab);
     EXPECT_THAT(takeEvents(),
                 ElementsAre("open " + Words(Text::websiteAddress), "open " + Words(Text::helpAddress)));
     expectToLeave("ZvInfoSceneV2");
@@ -136,8 +129,7 @@ TEST_F(Messages, TheInformationCentreShowsWhateverItIsGiven) {
     pressSideBar(ZvSideBar::infoCentre);
     back();
     EXPECT_TRUE(sees(Text::loading));
-    wire().release();
-    settle();
+    releaseAndSettle();
 
     const struct {
         std::string reply;
@@ -152,7 +144,7 @@ TEST_F(Messages, TheInformationCentreShowsWhateverItIsGiven) {
     };
     for (const auto& [reply, expected] : cases) {
         wire().replaceNext("message", reply);
-        push(ZvInfoSceneV2::newsTab);
+        pressAndSettle(ZvInfoSceneV2::newsTab);
         constexpr int captions = 5;
         const auto all = texts("ZvInfoSceneV2");
         EXPECT_EQ(std::vector(all.begin() + captions, all.end()), expected);
@@ -160,7 +152,7 @@ TEST_F(Messages, TheInformationCentreShowsWhateverItIsGiven) {
     checkLayout("info-empty");
 
     wire().replaceNext("message", "0^^" + hostile + "^2147483647");
-    push(ZvInfoSceneV2::newsTab);
+    pressAndSettle(ZvInfoSceneV2::newsTab);
     checkLayout("info-hostile");
     auto* body = shown<ScrollingText>();
     const engine::Point middle = body->sceneBox().centre();
@@ -181,17 +173,17 @@ TEST_P(MessagesIn, TheRankingsArePagedAndSorted) {
     EXPECT_FALSE(isEnabled(ZvInfoRank::firstOrderTag));
     checkLayout("rankings");
 
-    push(Tag::listPages.next);
+    pressAndSettle(Tag::listPages.next);
     EXPECT_TRUE(sees("2/"));
     EXPECT_NE(leader(), byTrophies);
     checkLayout("rankings-second");
-    push(Tag::listPages.previous);
+    pressAndSettle(Tag::listPages.previous);
     EXPECT_EQ(leader(), byTrophies);
 
-    push(Tag::listPages.next);
+    pressAndSettle(Tag::listPages.next);
     std::vector<std::string> kinds;
     for (int order = 7; order >= 1; --order) {
-        push(ZvInfoRank::firstOrderTag + order);
+        pressAndSettle(ZvInfoRank::firstOrderTag + order);
         EXPECT_TRUE(sees("1/"));
         kinds.push_back(wire().lastRequest("rankings").at(9));
     }
@@ -214,23 +206,23 @@ TEST_F(Messages, TheRankingsOutlastBadReplies) {
     const auto cards = texts("RankCard");
     wire().replaceNext("rankings", "3^refused");
     wire().replaceNext("rankings", "0^^5^short");
-    push(sun + 1);
+    pressAndSettle(sun + 1);
     EXPECT_TRUE(sees(Text::networkFailed));
     EXPECT_EQ(texts("RankCard"), cards);
-    push(Tag::listPages.previous);
+    pressAndSettle(Tag::listPages.previous);
     EXPECT_TRUE(sees("1/")) << "it asks for the first page again";
 
     wire().replaceNext("rankings", "0^^1^1_" + hostile + "_2147483647_1_4_1_-2147483648_1_c^" + hostile);
-    push(sun + 2);
+    pressAndSettle(sun + 2);
     EXPECT_EQ(texts("RankCard").size(), 4u) << "all but the standing";
     checkLayout("rankings-hostile");
     wire().replaceNext("rankings", "0^^0^1_Oak_1_0_0_1_5_1_c^Nobody");
-    push(sun + 3);
+    pressAndSettle(sun + 3);
     EXPECT_TRUE(texts("RankCard").empty());
     checkLayout("rankings-empty");
 
     wire().replaceNext("rankings", "8055^ended");
-    push(sun);
+    pressAndSettle(sun);
     answer();
     EXPECT_TRUE(hasEnded());
 }
@@ -240,7 +232,7 @@ TEST_P(MessagesIn, TheLogIsPagedAndItsMessagesAreRead) {
     openInHall(Act::ownInformation);
     EXPECT_TRUE(sees(Text::eventLogEmpty));
     checkLayout("log-empty");
-    push(Tag::cancel);
+    pressAndSettle(Tag::cancel);
 
     sufferRaids(7);
     use(Act::ownInformation);
@@ -249,7 +241,7 @@ TEST_P(MessagesIn, TheLogIsPagedAndItsMessagesAreRead) {
     EXPECT_FALSE(*find(rowButton(1, Text::revenge)).enabled);
     checkLayout("log");
 
-    push(Tag::textPages.next);
+    pressAndSettle(Tag::textPages.next);
     EXPECT_FALSE(has(rowButton(2, Text::revenge)));
     wire().loseNext("read-message");
     pushInRow(1, Text::readMessage);
@@ -275,7 +267,7 @@ TEST_F(Messages, TheLogOutlastsBadReplies) {
     checkLayout("log-hostile");
 
     wire().replaceNext("message", "8055^ended");
-    push(Tag::textPages.next);
+    pressAndSettle(Tag::textPages.next);
     EXPECT_TRUE(sees(Text::messageFailed));
     pushInRow(4, Text::readMessage);
     EXPECT_EQ(wire().count("read-message"), 2) << "the server knows of no such message";
@@ -333,11 +325,11 @@ TEST_P(MessagesIn, AMessageIsCheckedAndLeftOnce) {
     post(thirtyCharacters);
     EXPECT_TRUE(sees("Not today"));
     wire().loseNext("write-message", 2);
-    push(Tag::ok);
+    pressAndSettle(Tag::ok);
     EXPECT_TRUE(sees(Text::noAnswer));
     EXPECT_EQ(wire().count("write-message"), 3);
 
-    push(Tag::ok);
+    pressAndSettle(Tag::ok);
     EXPECT_EQ(wire().lastRequest("write-message").at(12), thirtyCharacters);
     use(Act::writeMessage);
     EXPECT_FALSE(has({.className = "ZvUserMsg"}));

@@ -16,8 +16,7 @@ TEST_F(Mishaps, TheQuestionWhetherToQuitMakesWayForWhatAReplyOpens) {
     use(SceneAction::Kind::signIn);
     back();
     ASSERT_TRUE(has(popUps));
-    wire().release();
-    settle();
+    releaseAndSettle();
     EXPECT_TRUE(has({.className = "ZvSign"}));
     EXPECT_FALSE(has(popUps));
     press(Text::close, "ZvSign");
@@ -30,8 +29,7 @@ TEST_F(Mishaps, ClosingAPanelUnderTheReloginDialogDoesNotFreeTheMap) {
     wire().replaceNext("scene", "8055^^e");
     use(SceneAction::Kind::move, Place::meadow);
     tapRole();
-    wire().release();
-    settle();
+    releaseAndSettle();
     back();
     ASSERT_FALSE(has({.className = "ZvRoleList"}));
     back();

@@ -140,8 +140,7 @@ TEST_P(PropertyIn, OnlyTheCampaignDismissesAndOnlyTheWatchPlans) {
     EXPECT_FALSE(offers(Tab::tools));
     EXPECT_TRUE(offers(Tab::equipment));
     checkLayout("property-reserve");
-    press(Text::dismissRole, panel);
-    settle();
+    pressAndSettle(Text::dismissRole, panel);
     checkLayout("property-dismiss");
     back();
     back();
@@ -151,8 +150,7 @@ TEST_P(PropertyIn, OnlyTheCampaignDismissesAndOnlyTheWatchPlans) {
     comeBack(PlayMode::watch);
     openReserveRole();
     EXPECT_FALSE(offers(Tab::skillSetup));
-    press(Text::dismissRole, panel);
-    settle();
+    pressAndSettle(Text::dismissRole, panel);
     EXPECT_TRUE(sees(withLineBreaks(Text::dismissNeedsCampaign)));
     checkLayout("property-dismiss-refused");
     answer(Text::cancel);
@@ -379,7 +377,7 @@ TEST_F(Property, RepliesThatOutliveThePanelStillCount) {
     press(SkillSetupTab::saveTag);
     back();
     ASSERT_FALSE(isOpen(panel));
-    releaseReply();
+    releaseAndSettle();
     EXPECT_EQ(record(keeperRoleId).getSkillList(), "2-0-1-0-0-0-0-0") << "an unknown skill is an empty slot";
 
     openCard(0);
@@ -389,7 +387,7 @@ TEST_F(Property, RepliesThatOutliveThePanelStillCount) {
     EXPECT_TRUE(sees(Text::working));
     back();
     ASSERT_FALSE(isOpen(panel));
-    releaseReply();
+    releaseAndSettle();
     answer();
     EXPECT_TRUE(hasEnded());
 }

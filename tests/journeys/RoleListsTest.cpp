@@ -51,8 +51,7 @@ protected:
     }
     void join(int position) {
         openCard(position);
-        press(Text::joinTeam, panel);
-        settle();
+        pressAndSettle(Text::joinTeam, panel);
     }
     void dismiss(int position) {
         openCard(position);
@@ -96,14 +95,12 @@ TEST_P(RoleListsIn, TheFightingTeamIsReorderedAndStaysSo) {
     EXPECT_THAT(levelsOnShow(), ElementsAre(1, 20, 30, 40, 50));
     checkLayout("team-full");
 
-    press(toReserve + 0);
-    settle();
+    pressAndSettle(toReserve + 0);
     EXPECT_TRUE(sees(Text::mainRoleStays));
     checkLayout("team-leader-stays");
     back();
     answer(Text::cancel);
-    press(toReserve + 2);
-    settle();
+    pressAndSettle(toReserve + 2);
     checkLayout("team-to-reserve");
     answer(Text::cancel);
     EXPECT_THAT(levelsOnShow(), ElementsAre(1, 20, 30, 40, 50));
@@ -161,7 +158,7 @@ TEST_F(RoleLists, ASaveThatFailsKeepsTheEditsAndCanBeUndone) {
     back();
     EXPECT_TRUE(sees(Text::loading));
     EXPECT_FALSE(canPress(Tag::closed, teamList) || canPress(card + 1, teamList));
-    releaseReply();
+    releaseAndSettle();
     EXPECT_EQ(wire().count("save-team"), 2);
     EXPECT_TRUE(sees(Text::networkFailed));
     EXPECT_THAT(levelsOnShow(), ElementsAre(0, 1, 0, 0, 0));
@@ -245,8 +242,7 @@ TEST_F(RoleLists, EachSortButtonSortsByWhatItSays) {
 
     int best = keeperRoleId;
     for (const auto& [caption, key] : buttons) {
-        press(caption);
-        settle();
+        pressAndSettle(caption);
         EXPECT_EQ(G_aRoleDataYobi.at(0).roleId(), ++best) << Words(caption);
         EXPECT_TRUE(sees(Words(caption) + Words(Text::sortDescending)));
     }
@@ -399,8 +395,7 @@ TEST_F(RoleLists, OnWatchTheDefenceTeamIsArrangedAndNobodyIsDeleted) {
     EXPECT_EQ(wire().count("delete-role"), 0);
 
     // Here the defence team is the one that fights, so the other two lists work on it too.
-    press(Text::joinTeam, panel);
-    settle();
+    pressAndSettle(Text::joinTeam, panel);
     tapRole();
     EXPECT_TRUE(sees(Text::defenceTeamTitle));
     press(toLeft + 1);

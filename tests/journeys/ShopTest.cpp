@@ -47,8 +47,7 @@ protected:
     }
 
     void chooseFirst(int quantity) {
-        press(Shop::firstCardTag);
-        settle();
+        pressAndSettle(Shop::firstCardTag);
         for (int i = 1; i < quantity; ++i)
             press(ZvInputNum::plusTag, "ZvInputNum");
     }
@@ -58,10 +57,7 @@ protected:
         confirm();
     }
 
-    void confirm() {
-        press(Tag::ok, "ZvInputNum");
-        settle();
-    }
+    void confirm() { pressAndSettle(Tag::ok, "ZvInputNum"); }
 
     std::string onCard(int index, int labelTag) {
         return find({.tag = Shop::firstCardTag + index}).node->childByTag<Label>(labelTag)->text();
@@ -105,8 +101,7 @@ TEST_P(EveryShop, PagesSellsAndTheGoodsOutlastARestart) {
         open(shop);
         for (int page = 1; page <= shop.pages; ++page) {
             if (page > 1) {
-                press(Tag::listPages.next, shop.className);
-                settle();
+                pressAndSettle(Tag::listPages.next, shop.className);
                 EXPECT_TRUE(sees(ZvFunc::format(Text::pageOf, page, shop.pages)));
             }
             checkLayout("shop-" + shop.paths + "-" + std::to_string(page));
@@ -181,8 +176,7 @@ TEST_F(Shops, AListThatNeverCameCanBeAskedForAgain) {
     open(shrine);
     EXPECT_TRUE(sees(Text::networkFailed));
     checkLayout("shop-empty");
-    press(Tag::listPages.previous);
-    settle();
+    pressAndSettle(Tag::listPages.previous);
     EXPECT_TRUE(sees(ZvFunc::format(Text::pageOf, 1, shrine.pages)));
 }
 
@@ -190,12 +184,10 @@ TEST_F(Shops, AFineWeaponShowsTheFacesOfThoseWhoMayWieldIt) {
     arriveRich();
     open(forge);
     for (int turn = 0; turn < 2; ++turn) {
-        press(Tag::listPages.next);
-        settle();
+        pressAndSettle(Tag::listPages.next);
     }
     constexpr int starSword = 2;
-    press(Shop::firstCardTag + starSword);
-    settle();
+    pressAndSettle(Shop::firstCardTag + starSword);
     checkLayout("shop-wearers");
     // Ren leads this army, and so Bao can never be in it.
     EXPECT_TRUE(has({.picture = "hd10101_01.png"}));

@@ -28,8 +28,7 @@ TEST_F(Starting, ANewcomerMayReadThePolicyAndLeave) {
         EXPECT_TRUE(sees(Text::startChecking));
         EXPECT_FALSE(seesButtons());
         checkLayout("start-checking");
-        wire().release();
-        settle();
+        releaseAndSettle();
         EXPECT_FALSE(sees(Text::startChecking));
         checkLayout("start");
 

@@ -13,8 +13,7 @@ protected:
     void reachEnemyCamp() {
         jumpTo(Place::portals);
         use(SceneAction::Kind::teleport, 2);
-        press({.tag = Answer::yes, .within = "PopMsgLayer"});
-        settle();
+        pressAndSettle(Query{.tag = Answer::yes, .within = "PopMsgLayer"});
         ASSERT_EQ(scene(), Place::enemyCamp);
     }
 
@@ -61,8 +60,7 @@ TEST_P(TeamScreens, OrdersGoFighterByFighterAndCanBeTakenBack) {
 
     // The marks stay under a unit's panel, but take no touch there.
     const NodeInfo mark = find({.kind = Kind::button, .tag = firstTarget + 4});
-    press(firstEnemyInfo + 10);
-    settle();
+    pressAndSettle(firstEnemyInfo + 10);
     checkLayout("team-property");
     EXPECT_EQ(find({.kind = Kind::button, .tag = mark.tag}).enabled, false);
     back();
@@ -76,8 +74,7 @@ TEST_P(TeamScreens, OrdersGoFighterByFighterAndCanBeTakenBack) {
     press(Text::cancel);
     EXPECT_TRUE(asks(0, Text::orderSkill));
 
-    press(Text::battleHelp);
-    settle();
+    pressAndSettle(Text::battleHelp);
     checkLayout("team-help");
     back();
     tap(mark);

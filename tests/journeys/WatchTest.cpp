@@ -19,28 +19,22 @@ class Watch : public Newcomer {
 protected:
     static constexpr int frailSlot = 2;
 
-    void pressInTurn(std::initializer_list<int> tags, const std::string& within) {
-        for (const int tag : tags) {
-            press(tag, within);
-            settle();
-        }
-    }
-
     /// The keeper steps into the second place, and plans these skills, counted from 1.
     void prepareKeeper(const std::array<int, SkillSetupTab::slotCount>& plan) {
         const auto oldPlan = StringUtil::splitInts(ZvFunc::getFighter(0)->getSkillList(), '-');
         tapRole();
-        pressInTurn({RoleList::firstCardTag}, "ZvRoleList");
-        pressInTurn({ZvPropertyV2::tagOf(ZvPropertyV2::Tab::skillSetup)}, "ZvPropertyV2");
+        pressAndSettle(RoleList::firstCardTag, "ZvRoleList");
+        pressAndSettle(ZvPropertyV2::tagOf(ZvPropertyV2::Tab::skillSetup), "ZvPropertyV2");
         for (int slot = 0; slot < SkillSetupTab::slotCount; ++slot) {
             const int steps = plan[slot] - oldPlan.at(slot);
             for (int step = 0; step < std::abs(steps); ++step)
                 press((steps > 0 ? SkillSetupTab::firstNextTag : SkillSetupTab::firstPreviousTag) + slot);
         }
-        pressInTurn({SkillSetupTab::saveTag}, "ZvPropertyV2");
+        pressAndSettle(SkillSetupTab::saveTag, "ZvPropertyV2");
         back();
         settle();
-        pressInTurn({TeamList::firstNextTag, Tag::done}, "ZvRoleList");
+        pressAndSettle(TeamList::firstNextTag, "ZvRoleList");
+        pressAndSettle(Tag::done, "ZvRoleList");
     }
 
     /// On campaign, where the keeper waits in the tent.
@@ -50,7 +44,7 @@ protected:
         passBubbles();
         for (int step = 0; step < server::lastTactic && !sees(tactic); ++step)
             press(ZvDeRoleList::nextTacticTag);
-        pressInTurn({Tag::done}, "ZvDeRoleList");
+        pressAndSettle(Tag::done, "ZvDeRoleList");
     }
 
     /// By three who hardly hurt and are hardly hurt, so that it lasts. One has the least ranged defence.
@@ -73,7 +67,7 @@ protected:
         comeBack();
         jumpTo(Place::portals);
         use(SceneAction::Kind::teleport, smallTent);
-        pressInTurn({Answer::yes}, "PopMsgLayer");
+        pressAndSettle(Answer::yes, "PopMsgLayer");
         ASSERT_EQ(ZvFunc::getGString(TextSlot::targetArmyName), target);
         challenge();
         watchUntilChoice();

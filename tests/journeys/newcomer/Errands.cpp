@@ -97,9 +97,8 @@ std::map<std::string, int> Newcomer::standing() {
     return values;
 }
 
-void Newcomer::pressAndSettle(int tag, const std::string& within) {
-    press(tag, within);
-    settle();
+void Newcomer::pressAndPonder(int tag, const std::string& within) {
+    pressAndSettle(tag, within);
     ponder(1);
 }
 
@@ -110,15 +109,15 @@ bool Newcomer::canPress(int tag, const std::string& within) {
 
 void Newcomer::openFighter(int slot, int tabTag) {
     tapRole();
-    pressAndSettle(RoleList::firstCardTag + slot);
+    pressAndPonder(RoleList::firstCardTag + slot);
     if (canPress(tabTag, panel))
-        pressAndSettle(tabTag, panel);
+        pressAndPonder(tabTag, panel);
 }
 
 void Newcomer::closeFighter() {
     back();
     settle();
-    pressAndSettle(Tag::done, "ZvRoleList");
+    pressAndPonder(Tag::done, "ZvRoleList");
 }
 
 void Newcomer::fetchRecruit() {
@@ -130,22 +129,21 @@ void Newcomer::fetchRecruit() {
         tapRole();
         press(TeamList::firstToReserveTag + weakest);
         answer(Text::ok);
-        pressAndSettle(Tag::done, "ZvRoleList");
+        pressAndPonder(Tag::done, "ZvRoleList");
     }
     use(Do::reserveList);
     admire("reserve");
     const auto best = std::ranges::max_element(G_aRoleDataYobi, {}, &ZvRoleData::level);
-    pressAndSettle(RoleList::firstCardTag + static_cast<int>(best - G_aRoleDataYobi.begin()));
-    press(Text::joinTeam, panel);
-    settle();
+    pressAndPonder(RoleList::firstCardTag + static_cast<int>(best - G_aRoleDataYobi.begin()));
+    pressAndSettle(Text::joinTeam, panel);
     note("takes on " + G_aRoleData.back().getName());
 }
 
 void Newcomer::eat() {
     openFighter(0, ZvPropertyV2::tagOf(ZvPropertyV2::Tab::tools));
     admire("tools");
-    pressAndSettle(ToolsTab::firstCardTag, "ToolsTab");
-    pressAndSettle(Tag::ok, "ZvInputNum");
+    pressAndPonder(ToolsTab::firstCardTag, "ToolsTab");
+    pressAndPonder(Tag::ok, "ZvInputNum");
     answer();
     closeFighter();
     ++m_tally.toolsUsed;
@@ -156,7 +154,7 @@ void Newcomer::visitTown() {
         goTo(Place::square);
         use(Do::signIn);
         admire("sign-in");
-        pressAndSettle(Tag::closed, "ZvSign");
+        pressAndPonder(Tag::closed, "ZvSign");
         goTo(Place::town);
         use(Do::toolShop);
         admire("tool-shop");
@@ -174,9 +172,9 @@ void Newcomer::visitTown() {
 }
 
 void Newcomer::buyOffer(int card) {
-    pressAndSettle(Shop::firstCardTag + card);
+    pressAndPonder(Shop::firstCardTag + card);
     admire("quantity");
-    pressAndSettle(Tag::ok, "ZvInputNum");
+    pressAndPonder(Tag::ok, "ZvInputNum");
 }
 
 void Newcomer::shopAtForge() {
@@ -186,7 +184,7 @@ void Newcomer::shopAtForge() {
         int card;
     };
     tapResident();
-    pressAndSettle(ZvBtnList::service, "ZvBtnList");
+    pressAndPonder(ZvBtnList::service, "ZvBtnList");
     admire("forge");
 
     std::vector<Ware> wares;
@@ -198,7 +196,7 @@ void Newcomer::shopAtForge() {
             wares.emplace_back(ZvEqu{}, page, card++).offer.readSaveDataFromString(text);
         if (!canPress(Tag::listPages.next, forge))
             break;
-        pressAndSettle(Tag::listPages.next, forge);
+        pressAndPonder(Tag::listPages.next, forge);
     }
 
     std::string bought;
@@ -217,7 +215,7 @@ void Newcomer::shopAtForge() {
             if (!best)
                 continue;
             for (; page != best->page; page += page < best->page ? 1 : -1)
-                pressAndSettle(page < best->page ? Tag::listPages.next : Tag::listPages.previous, forge);
+                pressAndPonder(page < best->page ? Tag::listPages.next : Tag::listPages.previous, forge);
             buyOffer(best->card);
             bought += ", " + best->offer.getName();
         }
@@ -245,21 +243,21 @@ void Newcomer::dress(int slot) {
         if (!changes && (type != EquType::weapon || place.m_nOldEaid <= 0))
             continue;
 
-        pressAndSettle(EquipmentTab::tagOf(where), "EquipmentTab");
+        pressAndPonder(EquipmentTab::tagOf(where), "EquipmentTab");
         if (changes) {
             const int index = static_cast<int>(best - rows.begin());
             for (int page = 0; page < index / rowsPerPage; ++page)
-                pressAndSettle(Tag::textPages.next, chooser);
-            pressAndSettle(ZvMyEquList::firstRowTag + index % rowsPerPage, chooser);
+                pressAndPonder(Tag::textPages.next, chooser);
+            pressAndPonder(ZvMyEquList::firstRowTag + index % rowsPerPage, chooser);
             admire("chooser");
             ++m_tally.itemsWorn;
         } else {
-            pressAndSettle(ZvMyEquList::levelUpTag, chooser);
+            pressAndPonder(ZvMyEquList::levelUpTag, chooser);
             const bool offered = has({.caption = Text::yes});
             answer(offered ? Text::yes : Text::close);
             m_tally.upgrades += offered;
         }
-        pressAndSettle(ZvMyEquList::saveTag, chooser);
+        pressAndPonder(ZvMyEquList::saveTag, chooser);
     }
     admire("gear-" + std::to_string(m_tally.itemsWorn / 10));
     closeFighter();

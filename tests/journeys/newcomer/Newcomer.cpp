@@ -59,8 +59,7 @@ void Newcomer::begin(Launch how, int leader, int keeper) {
     launch(std::move(how));
     m_start = driver().now();
     settle();
-    press(StartScene::agreeOrWatchTag);
-    settle();
+    pressAndSettle(StartScene::agreeOrWatchTag);
     for (int i = 0; i < leader; ++i)
         press(ZvCreateArmy::mainRoleTag + forward);
     for (int i = 0; i < keeper; ++i)
@@ -240,8 +239,7 @@ void Newcomer::raid() {
         answer();
         return note("CANNOT AFFORD a raid");
     }
-    press(payFare);
-    settle();
+    pressAndSettle(payFare);
     admire("raid");
     const std::string host = G_aBossData.at(0).m_strBossName;
     challenge();

@@ -87,7 +87,7 @@ private:
     void swapIn(const Combatant& fighter);
 
     // Errands.cpp
-    void pressAndSettle(int tag, const std::string& within = {});
+    void pressAndPonder(int tag, const std::string& within = {});
     bool canPress(int tag, const std::string& within);
     void openFighter(int slot, int tabTag);
     void closeFighter();
