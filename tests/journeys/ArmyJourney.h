@@ -5,10 +5,8 @@
 #include "army/AttributeRows.h"
 #include "army/RoleList.h"
 #include "army/ZvPropertyV2.h"
-#include "engine/Random.h"
 #include "journeys/fixture/Journey.h"
 #include "model/Lists.h"
-#include "server/Roles.h"
 
 namespace journey {
 
@@ -19,15 +17,6 @@ protected:
     static constexpr const char* panel = "ZvPropertyV2";
     static constexpr const char* loginEnded = "8055^Logged in elsewhere";
 
-    /// Returns the new role's identifier.
-    int recruit(server::Team team, int place, server::Fighter who = {.row = 3, .level = 12}) {
-        int roleId = 0;
-        changeArmy([&](server::Database& db, const server::World& world, server::Army& army) {
-            roleId =
-                server::enlist(db, world, army, who, team, place, "2026-01-01", engine::nextRandom).roleId();
-        });
-        return roleId;
-    }
     /// Runs a statement in which "?" is the army.
     void changeStore(const std::string& sql) {
         changeArmy(

@@ -5,7 +5,6 @@
 #include "core/Format.h"
 #include "core/TextUtil.h"
 #include "core/ZvEnv.h"
-#include "engine/Random.h"
 #include "journeys/fixture/Journey.h"
 #include "model/Lists.h"
 #include "server/Roles.h"
@@ -26,11 +25,11 @@ protected:
     void raiseArmy(const std::vector<server::Fighter>& companions, bool mighty = false,
                    int language = usualLanguage()) {
         arrive({.language = language});
-        changeArmy([&](server::Database& db, const server::World& world, server::Army& army) {
+        int place = 1;
+        for (const server::Fighter& who : companions)
+            recruit(server::Team::campaign, ++place, who);
+        changeArmy([&](server::Database& db, const server::World&, server::Army& army) {
             army.coins = plenty;
-            int place = 1;
-            for (const server::Fighter& who : companions)
-                enlist(db, world, army, who, server::Team::campaign, ++place, "20260101", engine::nextRandom);
             ZvRoleData leader = findRole(db, army.id, leaderRoleId).value();
             leader[RoleKey::fame] = plenty;
             if (mighty)

@@ -2,11 +2,9 @@
 #include "core/Format.h"
 #include "core/ZvEnv.h"
 #include "engine/Director.h"
-#include "engine/Random.h"
 #include "journeys/fixture/Journey.h"
 #include "model/Lists.h"
 #include "model/PlayerV2.h"
-#include "server/Roles.h"
 
 namespace journey {
 namespace {
@@ -113,10 +111,8 @@ TEST_F(Map, BossesBarTheWayOnButNotTheWayBack) {
 
 TEST_F(Map, ABeatenBossLeavesAndABeatenGuardOpensTheHallUntilTheRaidEnds) {
     arrive();
-    changeArmy([](server::Database& db, const server::World& world, server::Army& army) {
-        constexpr server::Fighter champion{.row = 40, .level = 60};
-        server::enlist(db, world, army, champion, server::Team::campaign, 2, "", engine::nextRandom);
-    });
+    constexpr server::Fighter champion{.row = 40, .level = 60};
+    recruit(server::Team::campaign, 2, champion);
     comeBack();
     walkTo(Place::meadow);
     const std::size_t standing = bosses().size();

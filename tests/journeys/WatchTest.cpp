@@ -4,7 +4,6 @@
 #include "army/ZvDeRoleList.h"
 #include "army/ZvPropertyV2.h"
 #include "battle/BattleLayer.h"
-#include "engine/Random.h"
 #include "journeys/newcomer/Newcomer.h"
 #include "model/Lists.h"
 #include "server/Roles.h"
@@ -52,11 +51,10 @@ protected:
         constexpr int smallTent = 3;
         const std::string target = storedArmy().name;
         arrive({.home = "neighbour"}, "Elm");
-        changeArmy([](server::Database& db, const server::World& world, server::Army& army) {
+        for (int slot = 1; slot <= frailSlot; ++slot)
+            recruit(server::Team::campaign, slot + 1, {.row = 3, .level = 30});
+        changeArmy([](server::Database& db, const server::World&, server::Army& army) {
             army.coins = 100000;
-            for (int slot = 1; slot <= frailSlot; ++slot)
-                enlist(db, world, army, {.row = 3, .level = 30}, server::Team::campaign, slot + 1, "20260101",
-                       engine::nextRandom);
             for (ZvRoleData& role : loadRoles(db, army.id, server::Team::campaign)) {
                 role[RoleKey::attack] = role[RoleKey::farAttack] = role[RoleKey::ceAttack] = 1;
                 role[RoleKey::defence] = role[RoleKey::ceDefence] = 500;
