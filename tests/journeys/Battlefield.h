@@ -56,7 +56,6 @@ protected:
 
     RoleV2& fighter(int slot = 0) { return *battle()->players()[slot].unit; }
     RoleV2& enemy(int slot = 0) { return *battle()->enemies()[slot].unit; }
-    static int money() { return shZvEvn.getIntegerForKey(EnvKey::money); }
     std::string reported(int field, const std::string& path = "report") {
         return wire().lastRequest(path).at(field);
     }

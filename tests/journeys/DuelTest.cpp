@@ -35,7 +35,7 @@ TEST_P(DuelScreens, ABandIsBeatenOneByOneAndTheArmyKeepsItsGains) {
         tick(150);
         checkLayout("duel-state-" + std::to_string(static_cast<int>(state)));
     }
-    EXPECT_TRUE(sees(ZvFunc::replaceChar(format(Text::turnBox, 1, 30), '^', '\n')));
+    EXPECT_TRUE(sees(filled(Text::turnBox, 1, 30)));
     EXPECT_EQ(enemy(0).roleId(), 5) << "the companion comes before the boss";
 
     fightUntilShown(BattleState::duelEndBox);

@@ -1,6 +1,4 @@
 // The home's dealings with the server: sign-in, army level, tips, chats, teleports and picks.
-#include "core/Format.h"
-#include "core/TextUtil.h"
 #include "core/ZvEnv.h"
 #include "home/Residents.h"
 #include "home/ZvHead.h"
@@ -16,15 +14,8 @@ using testing::ElementsAre;
 
 constexpr int smallTent = 3;
 
-template <class... Args>
-std::string filled(Text row, const Args&... arguments) {
-    return ZvFunc::replaceChar(ZvFunc::format(row, arguments...), '^', '\n');
-}
-
 class Exchanges : public Journey {
 protected:
-    static int money() { return shZvEvn.getIntegerForKey(EnvKey::money); }
-
     void arriveWith(int coins, Launch how = {}) {
         arrive(how);
         changeArmy([coins](server::Army& army) { army.coins = coins; });

@@ -29,8 +29,8 @@ const ShopCase ores{"ZvOreShopV2", Place::town, oreShop, "ore", EnvKey::money, 1
 
 class Shops : public Journey {
 protected:
-    void arriveRich(int language = usualLanguage()) {
-        arrive({.language = language});
+    void arriveRich(Launch how = {}, const std::string& name = usualArmyName) {
+        arrive(std::move(how), name);
         changeArmy([](server::Army& army) { army.coins = army.gems = wealth; });
         comeBack();
     }
@@ -95,9 +95,7 @@ TEST_P(EveryShop, PagesSellsAndTheGoodsOutlastARestart) {
     const ShopCase& shop = GetParam();
     for (const int language : {english, chinese}) {
         const std::string name = language == english ? "Oak" : "Elm";
-        arrive({.language = language, .home = name}, name);
-        changeArmy([](server::Army& army) { army.coins = army.gems = wealth; });
-        comeBack();
+        arriveRich({.language = language, .home = name}, name);
         open(shop);
         for (int page = 1; page <= shop.pages; ++page) {
             if (page > 1) {

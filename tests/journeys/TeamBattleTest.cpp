@@ -85,7 +85,7 @@ TEST_P(TeamScreens, OrdersGoFighterByFighterAndCanBeTakenBack) {
     fightUntilShown(BattleState::playerHitShown);
     checkLayout("team-damage");
     fightUntilShown(BattleState::turnBox);
-    EXPECT_TRUE(sees(ZvFunc::replaceChar(format(Text::turnBox, 2, 19), '^', '\n')));
+    EXPECT_TRUE(sees(filled(Text::turnBox, 2, 19)));
     checkLayout("team-turn");
     watchUntilChoice();
     ASSERT_EQ(enemy(0).m_nCurHp, 0);
@@ -118,7 +118,7 @@ TEST_F(TeamBattle, TheRewardIsSharedRoundedUpAmongThoseWhoStand) {
     fighter(3).m_nCurHp = 0;
     wire().replaceNext("report", "0^^100^10^30^0^0^6^Well done^8^5^7");
     fightUntilShown(BattleState::resultBox);
-    EXPECT_TRUE(sees(ZvFunc::replaceChar(format(Text::victoryShared, 3, 100, 10, 34, 4), '^', '\n')));
+    EXPECT_TRUE(sees(filled(Text::victoryShared, 3, 100, 10, 34, 4)));
     EXPECT_TRUE(sees("Coins +30\nGems +6\nWell done\nGear exp +7")) << "there is no eighth ore";
     EXPECT_EQ(reported(Report::victors), "1_3_4");
     EXPECT_EQ(G_aRoleData[0].fame(), plenty + 4);
@@ -130,7 +130,7 @@ TEST_F(TeamBattle, AnotherPlayersDefenceTeamIsBeaten) {
     raiseArmy({}, true);
     reachEnemyCamp();
     challenge();
-    EXPECT_TRUE(sees(ZvFunc::replaceChar(format(Text::raidTitle, "Oak", "Elm"), '^', '\n')));
+    EXPECT_TRUE(sees(filled(Text::raidTitle, "Oak", "Elm")));
     watchUntilChoice();
     EXPECT_EQ(enemy().getName(), "Acorn") << "a keeper goes by the name of the home";
     checkLayout("team-raid");

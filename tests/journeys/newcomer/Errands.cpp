@@ -61,10 +61,6 @@ bool fits(const ZvEqu& offer, const ZvRoleData& role, EquType type) {
 
 } // namespace
 
-int Newcomer::coins() {
-    return shZvEvn.getIntegerForKey(EnvKey::money);
-}
-
 std::map<std::string, int> Newcomer::standing() {
     std::map<std::string, int> values;
     const auto add = [&](const std::string& owner, auto key, int value) {
@@ -167,7 +163,7 @@ void Newcomer::visitTown() {
     for (int slot = 0; slot < fightSlotCount; ++slot)
         if (ZvFunc::getFighter(slot))
             dress(slot);
-    m_coinsAfterShopping = coins();
+    m_coinsAfterShopping = money();
     m_battlesSinceTown = 0;
 }
 
@@ -207,7 +203,7 @@ void Newcomer::shopAtForge() {
             for (const Ware& ware : wares) {
                 const int worth = worthTo(role, ware.offer.toOwnedItem());
                 if (fits(ware.offer, role, type) && worth > worthToBeat &&
-                    ware.offer[OfferKey::price] <= coins() - pocketMoney()) {
+                    ware.offer[OfferKey::price] <= money() - pocketMoney()) {
                     best = &ware;
                     worthToBeat = worth;
                 }

@@ -63,7 +63,6 @@ const Combatant& onTheField(const Team& team) {
 
 bool Newcomer::playBattle() {
     const std::string kind = isDuel() ? "duel-" : "team-";
-    const std::string& victory = ZvFunc::getDataEnv(Text::victoryAlone);
     const int reportsBefore = wire().count("report");
     bool won = false;
     m_facing = nullptr;
@@ -80,7 +79,7 @@ bool Newcomer::playBattle() {
         if (battle()->isChoosing()) {
             isDuel() ? playDuelTurn() : orderTeam();
         } else {
-            won = won || sees(victory.substr(0, victory.find('^')));
+            won = won || seesVictory();
             tap(driver().director().visibleRect().centre());
         }
     }
@@ -182,7 +181,7 @@ bool Newcomer::wantsToRecruit(const Combatant& fighter, const Combatant& foe) co
 /// False if it costs too much.
 bool Newcomer::offer(PersuasionOption option, const Combatant& fighter, const Combatant& foe) {
     const PersuasionCost cost = costOf(option, foe.m_aContractMoney);
-    if (cost.money > coins() || 3 * cost.hp > fighter.unit->m_nCurHp)
+    if (cost.money > money() || 3 * cost.hp > fighter.unit->m_nCurHp)
         return false;
     ++m_offers;
     press(Text::persuade);

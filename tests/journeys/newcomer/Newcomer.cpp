@@ -97,7 +97,7 @@ void Newcomer::note(const std::string& what) {
         team += ZvFunc::format(" %s:%d", role.getName(), role.level());
     const int seconds = static_cast<int>(played().count());
     m_diary +=
-        ZvFunc::format("%3d:%02d %6d coins %s | %s\n", seconds / 60, seconds % 60, coins(), team, what);
+        ZvFunc::format("%3d:%02d %6d coins %s | %s\n", seconds / 60, seconds % 60, money(), team, what);
 }
 
 int Newcomer::foesBeaten() const {
@@ -119,7 +119,7 @@ void Newcomer::takeNextStep() {
     else if (std::ranges::any_of(G_aRoleData, isOverdue))
         collectLevels();
     else if (m_battlesSinceTown >= battlesBetweenTownVisits &&
-             coins() >= m_coinsAfterShopping + coinsWorthATrip)
+             money() >= m_coinsAfterShopping + coinsWorthATrip)
         visitTown();
     else if (m_battlesSinceRaid >= battlesBetweenRaids && !isOnWatch())
         raid();

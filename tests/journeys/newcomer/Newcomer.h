@@ -35,7 +35,6 @@ public:
     /// Quits, and comes back to the next stage of the story in that PlayMode.
     void takeABreak(int playMode = PlayMode::campaign);
 
-    static int coins();
     /// All of the army that a restart must bring back, by name.
     static std::map<std::string, int> standing();
     const Tally& tally() const { return m_tally; }
