@@ -1,4 +1,5 @@
 // Getting into the game: the version check, creating an army, logging in, the sync, and the two small saves.
+#include "core/Setup.h"
 #include "core/ZvEnv.h"
 #include "model/BattleRules.h"
 #include "server/CampLog.h"
@@ -12,7 +13,6 @@
 namespace server {
 namespace {
 
-constexpr int protocolVersion = 201;
 constexpr std::size_t longestSession = 64;
 
 void claimSession(Call& call) {
@@ -74,7 +74,7 @@ std::string greeting(const Call& call) {
 Reply checkVersion(Call& call) {
     // The one reply without a result code: no update, no notice, and all eight rankings.
     constexpr int allRankings = 1;
-    return joinFields(protocolVersion, 0, "", "", 0, "", call.say(Say::share), "", 0, "", allRankings, 0,
+    return joinFields(ZvFunc::getVerNo(), 0, "", "", 0, "", call.say(Say::share), "", 0, "", allRankings, 0,
                       "e");
 }
 
