@@ -38,6 +38,9 @@ public:
     void init() override;
 
     BattleState state() const { return m_state; }
+    /// The damage number of a strike has closed. Once the duel or the battle has been decided, a number that
+    /// closes late changes nothing.
+    void bloodShowEnd();
     /// True while the skill buttons wait for the player.
     bool isChoosing() const { return m_bChoosing; }
     const Team& players() const { return m_aPlayers; }
@@ -104,8 +107,8 @@ protected:
     virtual DamageScale damageScale() const { return {}; }
     /// Takes the striker back to its place during the impact, and then reports Cue::retreat.
     virtual void moveBackToBattlePos() { roleActionEnd(striker(), Cue::retreat); }
-    /// The damage number of a strike has closed.
-    virtual void bloodShowEnd() = 0;
+    /// After a damage number, while the duel and the battle go on.
+    virtual void damageNumberClosed() = 0;
     virtual bool sharesInVictory(const Combatant& fighter) const { return fighter.isAlive(); }
     virtual ReportKind reportKind() const = 0;
 

@@ -177,6 +177,11 @@ void BattleLayer::showBlood(const Combatant& victim, int damage) {
     addChild(std::move(number), popUpDepth());
 }
 
+void BattleLayer::bloodShowEnd() {
+    if (m_state != BattleState::duelEndBox && m_state != BattleState::resultBox)
+        damageNumberClosed();
+}
+
 void BattleLayer::showExpPlus(const Combatant& fighter, int experience) {
     addChild(makeFloating({.words = ZvFunc::format(Text::experienceGain, experience),
                            .fontSize = 25,

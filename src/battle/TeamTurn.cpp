@@ -76,7 +76,7 @@ void ZvPkAll::practise(RoleV2& unit, Practice practice) {
     addTo(unit[keyOf(practice)], 1);
 }
 
-void ZvPkAll::bloodShowEnd() {
+void ZvPkAll::damageNumberClosed() {
     if (!struck().isAlive())
         struck().unit->knee();
     continueFight();

@@ -56,7 +56,7 @@ private:
     void setPointFrameInBattle(bool show);
     DamageScale damageScale() const override;
     void practise(RoleV2& unit, Practice practice) override;
-    void bloodShowEnd() override;
+    void damageNumberClosed() override;
     void continueFight();
     void endTurn();
     void clearDeadRole();

@@ -191,7 +191,7 @@ void ZvPkOne::moveBackToBattlePos() {
         BattleLayer::moveBackToBattlePos();
 }
 
-void ZvPkOne::bloodShowEnd() {
+void ZvPkOne::damageNumberClosed() {
     if (!m_pEnemy->isAlive())
         endOnePk(DuelEnd::enemyBeaten);
     else if (!m_pPlayer->isAlive())

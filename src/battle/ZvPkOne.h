@@ -49,7 +49,7 @@ private:
     void moveBackToBattlePos() override;
     void roleActionEnd(Combatant& combatant, Cue cue) override;
     void practise(RoleV2& unit, Practice practice) override { unit.plusSingleExp(practice, 1); }
-    void bloodShowEnd() override;
+    void damageNumberClosed() override;
     bool sharesInVictory(const Combatant& fighter) const override;
     ReportKind reportKind() const override { return {.name = "zv_sh_btrenpc"}; }
 

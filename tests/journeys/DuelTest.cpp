@@ -323,6 +323,23 @@ TEST_F(Duel, AReportThatFailsTwiceBooksNothing) {
     expectArmyKept();
 }
 
+TEST_F(Duel, ADamageNumberThatClosesAfterTheEndChangesNothing) {
+    raiseArmy({}, true);
+    engage(Place::meadow, "rascal");
+    fightUntilShown(BattleState::duelEndBox);
+    const int fame = fighter().fame();
+    const int experience = fighter().exp();
+    battle()->bloodShowEnd();
+    EXPECT_EQ(fighter().fame(), fame) << "the duel was settled once";
+    EXPECT_EQ(fighter().exp(), experience);
+
+    fightUntilShown(BattleState::resultBox);
+    battle()->bloodShowEnd();
+    EXPECT_EQ(battle()->state(), BattleState::resultBox);
+    EXPECT_TRUE(fight());
+    EXPECT_EQ(wire().count("report"), 1);
+}
+
 TEST_F(Duel, AReportAfterTheLoginHasEndedLeadsOutOfTheGame) {
     raiseArmy({}, true);
     engage(Place::meadow, "rascal");

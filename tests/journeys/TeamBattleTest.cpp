@@ -125,6 +125,17 @@ TEST_F(TeamBattle, TheRewardIsSharedRoundedUpAmongThoseWhoStand) {
     EXPECT_EQ(money(), plenty + 30);
 }
 
+TEST_F(TeamBattle, ADamageNumberThatClosesAfterTheEndSendsNoSecondReport) {
+    raiseArmy({}, true);
+    engage(Place::meadowFromBamboo, "gang");
+    fightUntilShown(BattleState::resultBox);
+    battle()->bloodShowEnd();
+    wait();
+    EXPECT_EQ(battle()->state(), BattleState::resultBox);
+    EXPECT_TRUE(fight());
+    EXPECT_EQ(wire().count("report"), 1);
+}
+
 TEST_F(TeamBattle, AnotherPlayersDefenceTeamIsBeaten) {
     arrive({.home = "neighbour"}, "Elm");
     raiseArmy({}, true);
