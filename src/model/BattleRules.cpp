@@ -23,12 +23,14 @@ struct Matchup {
 };
 constexpr Matchup matchups[] = {{1, 2, 1}, {2, 1, 2}, {3, 6, 4}, {4, 3, 5}, {5, 4, 6}, {6, 5, 3}};
 
-/// The hit bonus of an attacker who is more than so many times as lucky as the defender.
+/// The hit bonus of an attacker who is more than so many times as lucky as the defender. The ratio is worked
+/// out in single precision and compared with these exact thresholds, so lucks of 6 to 5 (a ratio a hair
+/// above 1.2 in single precision) already earn the third bonus.
 struct HitBonus {
-    float aboveRatio;
+    double aboveRatio;
     int percent;
 };
-constexpr HitBonus hitBonuses[] = {{2, 25}, {1.5f, 20}, {1.2f, 12}, {1, 8}};
+constexpr HitBonus hitBonuses[] = {{2, 25}, {1.5, 20}, {1.2, 12}, {1, 8}};
 constexpr int leastHitBonus = 6;
 
 constexpr int leastCriticalBonus = -15;

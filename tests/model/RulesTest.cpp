@@ -65,8 +65,15 @@ TEST(BattleRules, AdvantageOfEveryElementAgainstEveryKind) {
 }
 
 TEST(BattleRules, LuckBonuses) {
-    for (const auto& [luck, bonus] :
-         {std::pair{100, 6}, {101, 8}, {120, 8}, {121, 12}, {150, 12}, {151, 20}, {200, 20}, {201, 25}})
+    for (const auto& [luck, bonus] : {std::pair{100, 6},
+                                      {101, 8},
+                                      {119, 8},
+                                      {120, 12},
+                                      {121, 12},
+                                      {150, 12},
+                                      {151, 20},
+                                      {200, 20},
+                                      {201, 25}})
         EXPECT_EQ(getSuccessPlus(luck, 99), bonus) << luck;
     EXPECT_EQ(getSuccessPlus(0, -1), 6);
     EXPECT_EQ(getSuccessPlus(5, hugeInt), 6);
