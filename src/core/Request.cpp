@@ -21,17 +21,20 @@ RequestLine credentials() {
                              shZvEvn.getStringForKey(EnvKey::armyName), Slot::channelNo);
 }
 
+/// White space, at most one sign, then a digit: what toInt() reads as the number it shows.
 bool startsWithNumber(std::string_view text) {
-    const std::size_t digit = text.find_first_not_of(" \t\r\n+-");
-    return digit != text.npos && StringUtil::isDigit(text[digit]);
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    if (text.starts_with('+') || text.starts_with('-'))
+        text.remove_prefix(1);
+    return !text.empty() && StringUtil::isDigit(text.front());
 }
 
-ReplyLine readResponse(const std::string& name, const engine::HttpResponse& response) {
+ReplyLine readResponse(const std::string& name, const engine::HttpResponse& response, bool emptyLastCounts) {
     if (!name.empty())
         engine::logInfo(ZvFunc::format("%s completed", name));
     engine::logInfo(ZvFunc::format("HTTP Status: %d, tag = %s", response.status, name));
     if (response.succeeded())
-        return ReplyLine(ZvFunc::DecodeForHttp(response.body));
+        return ReplyLine(ZvFunc::DecodeForHttp(response.body), emptyLastCounts);
 
     engine::logError("response failed");
     engine::logError(ZvFunc::format("error buffer:%s", response.error));
@@ -85,7 +88,11 @@ void RequestLine::addField(std::string_view text) {
     m_text += text;
 }
 
-ReplyLine::ReplyLine(std::string_view line) : m_fields(StringUtil::split(line, fieldSeparator)) {}
+ReplyLine::ReplyLine(std::string_view line, bool emptyLastCounts)
+    : m_fields(StringUtil::split(line, fieldSeparator)) {
+    if (emptyLastCounts && line.ends_with(fieldSeparator))
+        m_fields.emplace_back();
+}
 
 const std::string& ReplyLine::text(int field) const {
     return field >= 0 && field < size() ? m_fields[field] : StringUtil::empty;
@@ -109,22 +116,27 @@ int ReplyLine::code() const {
 }
 
 void sendRequest(Request request) {
-    postLine(request.name, request.path, request.line, [request](const ReplyLine& reply) mutable {
-        const Outcome outcome = judge(request, reply);
-        if (outcome == Outcome::failed && std::exchange(request.resend, false))
-            sendRequest(std::move(request));
-        else
-            finish(request, outcome, reply);
-    });
+    const bool emptyLastCounts = request.emptyLastCounts;
+    postLine(
+        request.name, request.path, request.line,
+        [request](const ReplyLine& reply) mutable {
+            const Outcome outcome = judge(request, reply);
+            if (outcome == Outcome::failed && std::exchange(request.resend, false))
+                sendRequest(std::move(request));
+            else
+                finish(request, outcome, reply);
+        },
+        emptyLastCounts);
 }
 
-void postLine(const std::string& name, Text path, const RequestLine& line, ReplyHandler onReply) {
+void postLine(const std::string& name, Text path, const RequestLine& line, ReplyHandler onReply,
+              bool emptyLastCounts) {
     engine::director().http().send(
         {.url = ZvFunc::getUrlZV(path),
          .headers = {"Content-Type: application/json; charset=utf-8", "Expect:"},
          .body = ZvFunc::EncodeForHttp(line.text()),
          .tag = name},
-        [name, onReply = std::move(onReply)](const engine::HttpResponse& response) {
-            callIfSet(onReply, readResponse(name, response));
+        [name, onReply = std::move(onReply), emptyLastCounts](const engine::HttpResponse& response) {
+            callIfSet(onReply, readResponse(name, response, emptyLastCounts));
         });
 }

@@ -99,6 +99,11 @@ TEST_F(Requests, EndInOneOutcomeAfterAtMostTwoSends) {
         {{"8055^"}, "failed:", 2},
         {{"0^short^"}, "failed:short", 2},
         {{"<html>^noise^noise"}, "failed:noise", 2},
+        // One sign at most: these would read as 0.
+        {{"+-8055^two^a"}, "failed:two", 2},
+        {{"--3^two^a"}, "failed:two", 2},
+        {{"-+1^two^a"}, "failed:two", 2},
+        {{" +0^ok^a"}, "success:ok", 1},
     };
     for (const auto& [lines, outcome, sends] : cases) {
         SCOPED_TRACE(lines.front());
@@ -133,6 +138,23 @@ TEST_F(Requests, AReplyMaySayHowManyFieldsItNeeds) {
     EXPECT_EQ(heard.back(), "success:ok");
     exchange(asking, {"0^ok^3"});
     EXPECT_EQ(heard.back(), "failed:ok");
+}
+
+TEST_F(Requests, CountAClosingEmptyFieldOnlyWhereTheyAreToldTo) {
+    Request asking = request();
+    exchange(asking, {"0^ok^"});
+    EXPECT_EQ(heard.back(), "failed:ok");
+
+    asking.emptyLastCounts = true;
+    exchange(asking, {"0^ok^"});
+    EXPECT_EQ(heard.back(), "success:ok");
+    // A field that is really missing is still missing.
+    exchange(asking, {"0^ok"});
+    EXPECT_EQ(heard.back(), "failed:ok");
+
+    EXPECT_EQ(ReplyLine("0^^a^", true).size(), 4);
+    EXPECT_EQ(ReplyLine("0^^a^", false).size(), 3);
+    EXPECT_EQ(ReplyLine("", true).size(), 0);
 }
 
 TEST_F(Requests, HoldAClosedScreenUntilTheSecondReplyAndNoLonger) {
