@@ -64,6 +64,7 @@ void MessagePanel::getHttpMsg(int page) {
              RequestLine::sessionHead().add(static_cast<int>(m_nFunction), 0, ZvFunc::getTotalExpFromKey(),
                                             ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode, page),
          .minFields = Field::page + 1,
+         .emptyLastCounts = true, // a page without messages
          .onFinished = hold([this] { setMenuEnabled(true); }),
          .onSuccess = hold([this, page](const ReplyLine& reply) { onHttpRequestCompletedMsg(page, reply); }),
          .onFailed = hold([this](const ReplyLine& reply) {

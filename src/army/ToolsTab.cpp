@@ -121,6 +121,7 @@ void ToolsTab::getHttpMyTools(int page) {
                                                          role().roleId(), role().oldId(),
                                                          TextSlot::deviceSerial, ZvFunc::G_nFmMode),
                   .minFields = ListField::count,
+                  .emptyLastCounts = true, // an army without tools
                   .onSuccess = hold(&ToolsTab::onHttpRequestCompletedMyTools),
                   .onRefused = hold([this](const ReplyLine& reply) { showList(0, "", reply.serverText()); }),
                   .onFailed = hold([this] { showList(0, "", Text::networkFailed); })});

@@ -91,6 +91,7 @@ void ZvMyHome::signIn() {
     exchangeShowing({.name = "zv_sh_signin",
                      .path = Text::pathSignIn,
                      .line = armyLine(),
+                     .emptyLastCounts = true, // the diamonds' text, or the closing field
                      .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedSignIn)},
                     &ZvMyHome::showSignAnswer);
 }
@@ -204,6 +205,7 @@ void ZvMyHome::getHttpRole2Msg() {
                  .path = Text::pathMessage,
                  .line = messageLine(keepersLineTopic, getGInt(Slot::onlineHisShowed)),
                  .minFields = MessageField::count,
+                 .emptyLastCounts = true, // the keeper may have nothing to say
                  .onFinished = hold(&ZvMyHome::resumeMenus),
                  .onSuccess = onHttpRequestCompletedRole2Msg});
 }

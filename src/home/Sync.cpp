@@ -86,6 +86,7 @@ void ZvMyHome::getHttpArmySync() {
               .path = Text::pathSync,
               .line = syncLine(),
               .minFields = Field::count,
+              .emptyLastCounts = true, // the closing field
               .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedArmySync),
               .onFailed = hold([this] { failSync(syncFailed, Text::serverUnreachable); })},
              Text::syncing);

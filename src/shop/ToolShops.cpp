@@ -68,7 +68,8 @@ Request ToolSeller::purchaseRequest() const {
             .line = RequestLine::sessionHead().add(
                 TextSlot::offerId, ZvFunc::getTotalExpFromKey(), ZvFunc::getMaxDiffExpFromKey(),
                 Slot::languageCode, Slot::buyQuantity, TextSlot::deviceSerial, ZvFunc::G_nFmMode),
-            .minFields = 5};
+            .minFields = 5,
+            .emptyLastCounts = true}; // the shop does not read the last field
 }
 
 void ToolSeller::receive(const ReplyLine& reply) {

@@ -66,7 +66,9 @@ Request ZvEquShopV2::purchaseRequest() const {
                 TextSlot::offerId, Slot::offerLevel, ZvFunc::getTotalExpFromKey(),
                 ZvFunc::getMaxDiffExpFromKey(), Slot::languageCode, Slot::buyQuantity, TextSlot::deviceSerial,
                 ZvFunc::G_nFmMode),
-            .minFields = itemIdsField + 1};
+            .minFields = itemIdsField + 1,
+            // A purchase whose items the server does not name is settled by the equipment sync.
+            .emptyLastCounts = true};
 }
 
 void ZvEquShopV2::receive(const ReplyLine& reply) {

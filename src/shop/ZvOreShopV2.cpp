@@ -46,7 +46,8 @@ Request ZvOreShopV2::listRequest(int) const {
             .line =
                 RequestLine::sessionHead().add(ZvFunc::getTotalExpFromKey(), ZvFunc::getMaxDiffExpFromKey(),
                                                Slot::languageCode, TextSlot::deviceSerial, ZvFunc::G_nFmMode),
-            .minFields = pricesField + 1};
+            .minFields = pricesField + 1,
+            .emptyLastCounts = true}; // no prices: no ore for sale
 }
 
 int ZvOreShopV2::readDataToTempArray(const ReplyLine& reply) {

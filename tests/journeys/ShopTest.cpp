@@ -202,6 +202,34 @@ TEST_F(Shops, OreWithoutAPriceIsNotForSale) {
     EXPECT_TRUE(sees(Text::oreSoldOut));
 }
 
+TEST_F(Shops, AnEmptyLastFieldIsAnEmptyListAndNotAShortReply) {
+    arriveRich();
+    wire().replaceNext("ore-list", "0^^100^");
+    open(ores);
+    EXPECT_EQ(wire().count("ore-list"), 1);
+    EXPECT_EQ(cardsForSale(), 0);
+    EXPECT_FALSE(sees(Text::networkFailed));
+    back();
+
+    open(forge);
+    const auto buyWithFields = [&](std::size_t count) {
+        wire().clear();
+        wire().editNext("equipment-buy", [count](Fields& reply) {
+            reply.resize(count);
+            reply.back().clear();
+        });
+        buyFirst(1);
+    };
+    buyWithFields(6);
+    EXPECT_EQ(wire().count("equipment-buy"), 1) << "it was accepted, and is not bought again";
+    EXPECT_EQ(wire().count("equipment-sync"), 1) << "no identifier for the one item";
+    EXPECT_FALSE(sees(Text::networkFailed));
+    EXPECT_TRUE(sees(" x1"));
+
+    buyWithFields(5);
+    EXPECT_EQ(wire().count("equipment-buy"), 2) << "five fields are too few";
+}
+
 TEST_F(Shops, IdentifiersThatDoNotFitFetchTheEquipmentAnewOrEndTheGame) {
     arriveRich();
     open(forge);
