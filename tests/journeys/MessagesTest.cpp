@@ -139,6 +139,7 @@ TEST_F(Messages, TheInformationCentreShowsWhateverItIsGiven) {
         {"0^^No stop^5", {"1/1", "No stop", "No stop"}},
         {"0^^.Body", {"0/0", ".Body"}},
         {"0^^^0", {"0/0"}},
+        {"0^^", {"0/0"}}, // an empty page, and no short reply
         {"0^short", {"0/0", Words(Text::messageFailed)}},
         {"8055^Go away", {"0/0", "Go away"}},
     };
@@ -220,6 +221,11 @@ TEST_F(Messages, TheRankingsOutlastBadReplies) {
     pressAndSettle(sun + 3);
     EXPECT_TRUE(texts("RankCard").empty());
     checkLayout("rankings-empty");
+    const int asked = wire().count("rankings");
+    wire().replaceNext("rankings", "0^^0^^");
+    pressAndSettle(sun + 4);
+    EXPECT_EQ(wire().count("rankings"), asked + 1) << "a ranking without a subtitle is complete";
+    EXPECT_FALSE(sees(Text::networkFailed));
 
     wire().replaceNext("rankings", "8055^ended");
     pressAndSettle(sun);

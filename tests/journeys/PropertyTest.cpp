@@ -318,6 +318,11 @@ TEST_F(Property, BadToolRepliesChangeNothingAndLeaveAWayOn) {
         turnTo(Tab::skills);
     }
 
+    wire().replaceNext("tools", "0^^0^0^");
+    turnTo(Tab::tools);
+    EXPECT_FALSE(sees(failed)) << "an army without tools";
+    turnTo(Tab::skills);
+
     wire().replaceNext("tools", "0^^0^2147483647^1_Short#2_Odd_0_0_none.png_Rare_0_5_0_0");
     turnTo(Tab::tools);
     EXPECT_FALSE(canPress(firstTool));
