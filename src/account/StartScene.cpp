@@ -109,6 +109,12 @@ std::shared_ptr<engine::Scene> StartScene::scene() {
     return engine::Scene::of(make<StartScene>());
 }
 
+std::shared_ptr<engine::Scene> StartScene::refusal(Wording words) {
+    const auto layer = make<StartScene>();
+    layer->m_refusal = std::move(words);
+    return engine::Scene::of(layer);
+}
+
 void StartScene::init() {
     const Point centre = ZvFunc::getCenterDesion();
     ZvFunc::nSceneNumNow = SceneNumber::start;
@@ -151,6 +157,8 @@ void StartScene::createMenu() {
 }
 
 void StartScene::onEnter() {
+    if (m_refusal)
+        return showStartMsg(StartMode::refused, *m_refusal);
     if (!ZvFunc::checkFileSystemZV())
         return showStartMsg(StartMode::dataFilesWrong,
                             rowOr(Text::dataFilesDamaged,

@@ -14,6 +14,8 @@ public:
     static constexpr int quitOrCampaignTag = 103;
 
     static std::shared_ptr<engine::Scene> scene();
+    /// For a game that cannot go on: the scene shows these words alone, and closing them ends the game.
+    static std::shared_ptr<engine::Scene> refusal(Wording words);
     void init() override;
 
     /// The working label.
@@ -28,6 +30,7 @@ private:
         dataFilesWrong = 11,
         updateRequired = 12,
         saveUnreadable = 14,
+        refused = 15,
     };
 
     void createMenu();
@@ -48,4 +51,5 @@ private:
     Menu* m_pStartMenu = nullptr;
     bool m_bPopOpen = false;
     StartMode m_nStartMode = StartMode::none;
+    std::optional<Wording> m_refusal;
 };

@@ -20,15 +20,15 @@ std::unique_ptr<server::Server> startStandIn(const Options& options, engine::Clo
 
 } // namespace
 
-Game::Game(const Options& options, Devices devices)
+Game::Game(const Options& options, Devices devices, Store::Access access)
     : m_launchOptions{options.seed, options.server}, m_files(options.content),
-      m_shell(options.home, options.language, std::move(devices.outlets)),
+      m_shell(options.home, options.language, std::move(devices.outlets), access),
       m_audio(m_files, devices.speaker), m_platform{m_painter,     m_fonts,           m_audio, m_files,
                                                     devices.clock, devices.transport, m_shell} {
     if (const auto problem = Settings::parse(m_files.read(Settings::fileName).value_or("")).problem();
         !problem.empty())
         throw std::runtime_error(problem);
-    if (options.server.empty()) {
+    if (options.server.empty() && access == Store::Access::own) {
         m_standIn = startStandIn(options, devices.clock);
         m_launchOptions.serverAddress = m_standIn->url();
     }

@@ -23,8 +23,9 @@ struct Devices {
 
 class Game {
 public:
-    /// Throws, with one line that names it, if the pack or the home folder cannot be used.
-    Game(const Options& options, Devices devices);
+    /// Throws, with one line that names it, if the pack or the home folder cannot be used. A game that
+    /// only looks at its home folder starts no stand-in, whose database belongs to the folder's owner.
+    Game(const Options& options, Devices devices, Store::Access access = Store::Access::own);
     ~Game();
 
     /// Launches on a screen of so many pixels: into the start scene, unless another is given.

@@ -24,8 +24,8 @@ int languageOfLocale() {
 
 } // namespace
 
-Shell::Shell(const std::string& home, std::optional<int> language, Outlets outlets)
-    : m_store(home), m_language(language), m_outlets(std::move(outlets)) {}
+Shell::Shell(const std::string& home, std::optional<int> language, Outlets outlets, Store::Access access)
+    : m_store(home, access), m_language(language), m_outlets(std::move(outlets)) {}
 
 int Shell::getChaNo() {
     return desktopChannel;

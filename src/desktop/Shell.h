@@ -18,7 +18,8 @@ struct Outlets {
 class Shell : public engine::Host {
 public:
     /// Without a language, the locale decides.
-    Shell(const std::string& home, std::optional<int> language, Outlets outlets);
+    Shell(const std::string& home, std::optional<int> language, Outlets outlets,
+          Store::Access access = Store::Access::own);
 
     int getChaNo() override;
     std::string getPhoneInfo() override;

@@ -76,15 +76,18 @@ Store::Descriptor::~Descriptor() {
         close(number);
 }
 
-Store::Store(const std::string& home)
-    : m_file((std::filesystem::path(home) / "store").string()), m_folder(openFolder(home)) {
-    if (flock(m_folder.number, LOCK_EX | LOCK_NB) != 0)
-        throw std::runtime_error(errno == EWOULDBLOCK
-                                     ? "another game is using " + home + "; close it, or name another --home"
-                                     : failure("cannot lock " + home));
-    // An army made in such a folder would lose its password at the end of the run.
-    if (access(home.c_str(), W_OK) != 0)
-        throw std::runtime_error(failure("cannot write in the home folder " + home));
+Store::Store(const std::string& home, Access access)
+    : m_file((std::filesystem::path(home) / "store").string()), m_folder(openFolder(home)), m_access(access) {
+    if (access == Access::own) {
+        if (flock(m_folder.number, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                throw InUse("another game is using " + home + "; close it, or name another --home");
+            throw std::runtime_error(failure("cannot lock " + home));
+        }
+        // An army made in such a folder would lose its password at the end of the run.
+        if (::access(home.c_str(), W_OK) != 0)
+            throw std::runtime_error(failure("cannot write in the home folder " + home));
+    }
     load();
 }
 
@@ -100,7 +103,8 @@ void Store::load() {
         throw std::runtime_error(m_file + " is damaged; put a copy back, or move it away to start afresh");
     m_values = std::move(*values);
     // A copy that was put back may have been made readable by others.
-    chmod(m_file.c_str(), ownerOnly);
+    if (m_access == Access::own)
+        chmod(m_file.c_str(), ownerOnly);
 }
 
 std::optional<std::string> Store::get(const std::string& key) const {
@@ -122,6 +126,8 @@ void Store::retry() {
 }
 
 void Store::save() {
+    if (m_access == Access::look)
+        return;
     const std::string draft = m_file + ".new";
     unlink(draft.c_str());
     const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly));

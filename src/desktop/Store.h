@@ -1,23 +1,35 @@
 // The host's key-value store: the file `store` in the home folder. It holds the only copy of the player's
 // password, so only its owner can read it, every write replaces it whole or not at all, and a file that is
-// damaged is never written over. While a store is open, its folder is locked against a second game.
+// damaged is never written over. While a store is open, its folder is locked against a second game, which
+// may only look.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace desktop {
 
 class Store {
 public:
+    /// Whether the store is the folder's owner, or only looks at what the owner has written.
+    enum class Access { own, look };
+
+    /// Thrown when another game owns the folder.
+    struct InUse : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     /// Makes the folder if need be. Throws, naming the folder or the file, if it is in use or unusable.
-    explicit Store(const std::string& home);
+    /// A store that only looks takes no lock, and keeps what is set in memory alone.
+    explicit Store(const std::string& home, Access access = Access::own);
     /// Gives a write that failed its last chance.
     ~Store() { retry(); }
 
     std::optional<std::string> get(const std::string& key) const;
-    /// True once the value is on the disk. A failure is logged, and the value is kept for the next write.
+    /// True once the value is on the disk, or in memory for a store that only looks. A failure is logged,
+    /// and the value is kept for the next write.
     bool set(const std::string& key, const std::string& value);
     /// Why the last write failed, with the file's name. Empty while every value is on the disk.
     const std::string& problem() const { return m_problem; }
@@ -40,6 +52,7 @@ private:
 
     std::string m_file;
     Descriptor m_folder;
+    Access m_access;
     std::map<std::string, std::string> m_values;
     std::string m_problem;
 };

@@ -1,5 +1,6 @@
 #include "desktop/Window.h"
 
+#include "account/StartScene.h"
 #include "core/Format.h"
 #include "core/Tables.h"
 #include "desktop/CurlTransport.h"
@@ -54,9 +55,9 @@ void addWarning(engine::DrawList& list, std::string text) {
 
 class Window {
 public:
-    explicit Window(const Options& options)
+    explicit Window(const Options& options, Store::Access access = Store::Access::own)
         : m_game(std::in_place, options,
-                 Devices{m_speaker, m_clock, m_transport, {openInBrowser, copyToClipboard}}),
+                 Devices{m_speaker, m_clock, m_transport, {openInBrowser, copyToClipboard}}, access),
           m_display(options.window) {}
     /// The game is made first, so that a bad home folder opens no window, but it is also the first to go.
     ~Window() { m_game.reset(); }
@@ -165,10 +166,36 @@ private:
     Time::time_point m_nextRetry;
 };
 
+/// Started from a desktop, a game that is refused on standard error alone seems to do nothing at all.
+void showHomeInUse(const Options& options) {
+    try {
+        Window(options, Store::Access::look).play(homeInUseScene(options.home));
+    } catch (const std::exception&) {
+        // Without a display, say, the refusal on standard error is all there can be.
+    }
+}
+
 } // namespace
 
 void playInWindow(const Options& options, GameApp::SceneMaker firstScene) {
-    Window(options).play(std::move(firstScene));
+    std::optional<Window> window;
+    try {
+        window.emplace(options);
+    } catch (const Store::InUse&) {
+        showHomeInUse(options);
+        throw;
+    }
+    window->play(std::move(firstScene));
+}
+
+GameApp::SceneMaker homeInUseScene(const std::string& home) {
+    return [home] {
+        // The text table may be the damaged file.
+        if (ZvFunc::getDataEnv(Text::homeInUse).empty())
+            return StartScene::refusal("Another game is already using " + home +
+                                       ". Close it, or start this one with --home and another folder.");
+        return StartScene::refusal(ZvFunc::format(Text::homeInUse, home));
+    };
 }
 
 } // namespace desktop

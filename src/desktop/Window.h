@@ -7,7 +7,11 @@
 
 namespace desktop {
 
-/// Returns when the game quits or the window is closed.
+/// Returns when the game quits or the window is closed. If another game is using the home folder, the window
+/// says so, and the refusal is thrown once it is closed.
 void playInWindow(const Options& options, GameApp::SceneMaker firstScene = {});
+
+/// The first scene of a game whose home folder another game is using.
+GameApp::SceneMaker homeInUseScene(const std::string& home);
 
 } // namespace desktop

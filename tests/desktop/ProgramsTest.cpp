@@ -21,7 +21,16 @@ void expectRefusal(const std::vector<std::string>& command, const std::string& c
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
 }
 
-TEST(Programs, NameWhatTheyCannotUseInOneLine) {
+/// Without a display, where no refusal can be shown in a window.
+class Programs : public testing::Test {
+protected:
+    void SetUp() override {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+    }
+};
+
+TEST_F(Programs, NameWhatTheyCannotUseInOneLine) {
     const test::TempFolder home;
     const test::TempFolder damaged;
     std::ofstream(damaged / "store") << "rubbish";
@@ -42,7 +51,7 @@ TEST(Programs, NameWhatTheyCannotUseInOneLine) {
     }
 }
 
-TEST(Programs, TheDriverAnswersEachLineAtOnceAndKeepsASecondGameOutUntilItEnds) {
+TEST_F(Programs, TheDriverAnswersEachLineAtOnceAndKeepsASecondGameOutUntilItEnds) {
     const test::TempFolder home;
     Process first({driver, "--home", home.path(), "--seed", "7"});
     first.writeLine("wait");

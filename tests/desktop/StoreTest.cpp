@@ -109,6 +109,24 @@ TEST_F(StoreTest, ReportsAFailedWriteAndMakesUpForItLater) {
     EXPECT_EQ(Store(home).get("password"), "secret");
 }
 
+TEST_F(StoreTest, ASecondStoreOnTheFolderMayOnlyLook) {
+    Store owner(home);
+    owner.set("language", "1");
+    const std::string written = readFile(file).value();
+    EXPECT_THAT([&] { Store second(home); }, ThrowsMessage<Store::InUse>(HasSubstr(home)));
+
+    {
+        Store guest(home, Store::Access::look);
+        EXPECT_EQ(guest.get("language"), "1");
+        EXPECT_TRUE(guest.set("language", "2"));
+        EXPECT_EQ(guest.get("language"), "2");
+    }
+    EXPECT_EQ(readFile(file), written);
+    EXPECT_FALSE(fs::exists(file + ".new"));
+    EXPECT_TRUE(owner.set("language", "3"));
+    EXPECT_EQ(Store(home, Store::Access::look).get("language"), "3");
+}
+
 TEST_F(StoreTest, TheLanguageComesFromTheLocaleUnlessItIsGiven) {
     unsetenv("LC_ALL");
     setenv("LC_MESSAGES", "zh_TW.UTF-8", true);
