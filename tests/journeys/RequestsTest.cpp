@@ -98,7 +98,7 @@ protected:
 };
 
 struct Row {
-    const char* name;
+    std::string name;
     std::string path;
     /// Plays on until the request has been sent, and it is the last to its path.
     std::function<void()> play;
@@ -281,6 +281,7 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
                           {text(residentOfScene(Place::teahouse)->tipCost), text(Place::teahouse)},
                           deviceTail()});
          }},
+        // A chat.
         {"zv_sh_msg", "message",
          [&] {
              answer();
@@ -291,7 +292,8 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
              return join({sessionHead(),
                           {text(residentOfScene(Place::teahouse)->chatTopic), "0", "0", "0", language()}});
          }},
-        {"zv_sh_msg of the role line", "message",
+        // The line of the keeper's tent.
+        {"zv_sh_msg", "message",
          [&] {
              passBubbles();
              jumpTo(Place::keepersTent);
@@ -301,7 +303,8 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
          }},
 
         // The panels of the hall and the side bar.
-        {"zv_sh_getmsg of the news", "message",
+        // The news.
+        {"zv_sh_getmsg", "message",
          [&] {
              passBubbles();
              pressSideBar(ZvSideBar::infoCentre);
@@ -309,11 +312,13 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
          [&] {
              return join({sessionHead(), {"15", "0", "0", "0", language(), "1"}});
          }},
-        {"zv_sh_getmsg of the guide", "message", [&] { pressAndSettle(ZvInfoSceneV2::guideTab); },
+        // The guide.
+        {"zv_sh_getmsg", "message", [&] { pressAndSettle(ZvInfoSceneV2::guideTab); },
          [&] {
              return join({sessionHead(), {"16", "0", "0", "0", language(), "1"}});
          }},
-        {"zv_sh_paytip of the rankings", "rankings",
+        // The rankings.
+        {"zv_sh_paytip", "rankings",
          [&] {
              back();
              jumpTo(Place::hall);
@@ -324,7 +329,8 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
                           {slot(TextSlot::sessionId), slot(TextSlot::deviceSerial), mode(),
                            ZvFunc::getGInt(Slot::rankShowAll) == 1 ? "10" : "12", "1", "e"}});
          }},
-        {"zv_sh_getmsg of the log", "message",
+        // The log.
+        {"zv_sh_getmsg", "message",
          [&] {
              back();
              wire().replaceNext("message", "0^^noon_4242_Elm_Ash_0_0_4_5_6_0_ref77_77^1");
@@ -345,7 +351,8 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
          }},
 
         // The lists of roles.
-        {"zv_sh_saveteam of the fighting team", "save-team",
+        // The fighting team.
+        {"zv_sh_saveteam", "save-team",
          [&] {
              answer();
              back();
@@ -395,7 +402,8 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
          [&] {
              return join({languageHead(), {"2", "0", "0", "1"}, deviceTail()});
          }},
-        {"zv_sh_saveteam of the defence", "save-team",
+        // The defence, whose tactic alone has changed.
+        {"zv_sh_saveteam", "save-team",
          [&] {
              press(ZvDeRoleList::nextTacticTag);
              pressAndSettle(Tag::done);
@@ -429,7 +437,8 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
                            text(record().oldId()), "0", "0", language(), text(record().kind()),
                            text(record().skillKind()), "1", "1", slot(TextSlot::deviceSerial), mode()}});
          }},
-        {"zv_sh_equsync of the chooser", "equipment-sync",
+        // The chooser's.
+        {"zv_sh_equsync", "equipment-sync",
          [&] {
              answer();
              back();
@@ -531,7 +540,8 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
              fight();
          },
          [&] { return battleReport(false, true); }},
-        {"zv_sh_paytip of a pick", "pick",
+        // A pick.
+        {"zv_sh_paytip", "pick",
          [&] {
              changeArmy([](server::Database& db, const server::World&, server::Army&) {
                  db.run("UPDATE raids SET won = 1");
@@ -614,7 +624,8 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
                           {slot(TextSlot::offerId), slot(Slot::offerLevel), "0", "0", language(), "1",
                            slot(TextSlot::deviceSerial), mode()}});
          }},
-        {"zv_sh_equsync of the shop", "equipment-sync",
+        // The shop's, when it cannot place what it sold.
+        {"zv_sh_equsync", "equipment-sync",
          [&] {
              // Without the numbers of the new items the shop fetches them all.
              constexpr int itemIds = 5;
@@ -654,11 +665,12 @@ TEST_F(Requests, EachHasTheFieldsOfItsTable) {
          }},
     };
 
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+    for (int index = 0; const Row& row : rows) {
+        SCOPED_TRACE(row.name + " to " + row.path + ", row " + text(index++));
         const int before = wire().count(row.path);
         row.play();
         ASSERT_GT(wire().count(row.path), before);
+        EXPECT_EQ(wire().lastTag(row.path), row.name);
         const Fields sent = wire().lastRequest(row.path);
         EXPECT_THAT(sent, testing::ElementsAreArray(row.fields())) << StringUtil::join(sent, '^');
     }
