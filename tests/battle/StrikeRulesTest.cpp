@@ -95,6 +95,37 @@ TEST(StrikeRules, AStrikeUsesExactlyItsDrawsInOrder) {
     }
 }
 
+TEST(StrikeRules, OneStrikeWorkedOutByHand) {
+    // A blow at close quarters between two quite different units, each close to the skill's element in its
+    // own way. The hit bonus of luck 50 against 40 is 12, so the hit rate is 102 and any draw hits; the
+    // critical bonus is (50 - 40) / 20 = 0, so the critical rate stays 5.
+    const Strike strike{
+        .skill = {.m_nPower = 120,
+                  .m_nHitRate = 90,
+                  .m_nCritRate = 5,
+                  .m_nSkillType = SkillType::close,
+                  .m_nElement = fire},
+        .skillBonus = 20,
+        .striker =
+            {.power = 181, .luck = 50, .level = 45, .kind = fire, .oldId = 2, .hp = 400, .closeness = 2000},
+        .struck = {
+            .power = 150, .luck = 40, .level = 30, .kind = 1, .oldId = 50, .hp = 900, .closeness = 900}};
+    // Closeness. The striker is of the skill's element and a second main role at level 45:
+    //     2000 * 4 / 5 = 1600, / 6 = 266.
+    // The struck unit is of another element, no main role, at level 30:
+    //     900 / 2 = 450, / 3 = 150, / 7 = 21.
+    // Base damage. The higher level adds 45 - 30 to the power: 135. The attack exceeds the defence by 31:
+    //     135 + ceil(135 * 31 * 0.02) + 31 * 0.5 = 135 + ceil(83.7) + 15.5 = 234.5, cut to 234;
+    //     the closer side adds (266 - 21) / 10 = 24: 258.
+    // Draws: 18 % 11 = 7 gives a spread of 102 %; 101 % 100 = 1 hits; 150 % 100 = 50 is no critical, and fire
+    // has no advantage over kind 1:
+    //     258 * 102 / 100 = 263, * (100 + 20) / 100 = 315.
+    const std::vector<int> draws{18, 101, 150};
+    std::size_t drawn = 0;
+    EXPECT_EQ(resolveStrike(strike, [&] { return draws.at(drawn++); }), (StrikeOutcome{plain, 315}));
+    EXPECT_EQ(drawn, draws.size());
+}
+
 TEST(StrikeRules, TheTypeOfSkillChoosesTheStats) {
     EXPECT_EQ(clashOf(2).attack, Stat::farAttack);
     for (const int type : {3, 4, 5, 101, 102, 103, 201})

@@ -3,11 +3,13 @@
 #include "core/Format.h"
 #include "core/HostBridge.h"
 #include "core/Tables.h"
+#include "core/Time.h"
 #include "core/ZvEnv.h"
 #include "home/ZvHead.h"
 #include "journeys/fixture/Journey.h"
 #include "model/Lists.h"
 #include "model/PlayerV2.h"
+#include "ui/Scenes.h"
 
 namespace journey {
 namespace {
@@ -124,6 +126,35 @@ TEST_F(Home, AFigureThatCannotBeMadeStopsTheStageButNotTheGame) {
     arriveWithStory({"0,1,99,1,200,-386,3,-", "0,0,0,10,0,0,0,-"});
     EXPECT_EQ(wire().count("progress"), 0);
     walkTo(Place::hall);
+}
+
+TEST_F(Home, SyncsOnEntryOnlyFiveMinutesAfterTheLastSyncOrWhenTheClockWentBack) {
+    arrive();
+    const struct {
+        const char* name;
+        std::int64_t sinceLast;
+        bool syncs;
+    } cases[] = {
+        {"200 s after the last", 200, false},
+        {"301 s after the last", 301, true},
+        {"a clock put back before the last", -60, true},
+    };
+    for (const auto& [name, sinceLast, syncs] : cases) {
+        SCOPED_TRACE(name);
+        const int before = wire().count("sync");
+        std::int64_t now = 0;
+        // The game's own clock, and a home entered anew.
+        inGame([&] {
+            now = ZvFunc::getSecondZV();
+            HomeLink::m_time_last = now - sinceLast;
+            Scenes::show(Scenes::home);
+        });
+        settle();
+        EXPECT_EQ(wire().count("sync"), before + (syncs ? 1 : 0));
+        EXPECT_EQ(HomeLink::m_time_last, syncs ? now : now - sinceLast);
+        if (syncs)
+            answer();
+    }
 }
 
 TEST_F(Home, AFailedSyncSaysSoQuitsAndKeepsTheArmy) {

@@ -312,6 +312,33 @@ TEST_F(Messages, ARevengeNeedsTheLeaderAndTheFare) {
     EXPECT_EQ(storedArmy().coins, coins - fare);
 }
 
+TEST_F(Messages, ARevengeSendsItsFareBeforeItsHeadsAndNamesTheRaidOfItsRow) {
+    arrive();
+    recruit(server::Team::campaign, 2);
+    sufferRaids(2);
+    comeBack();
+    const int heads = ZvFunc::getTotalHeadNum(G_aRoleData);
+    const int fare = ZvFunc::getGInt(Slot::headPrice) * heads;
+    std::string raider;
+    changeArmy([&](server::Database& db, const server::World&, server::Army&) {
+        raider = std::to_string(db.number("SELECT raider FROM raids WHERE id = 2"));
+    });
+    ASSERT_EQ(std::set<std::string>({std::to_string(fare), std::to_string(heads), raider, "2"}).size(), 4u)
+        << "each field can be told apart";
+    openInHall(Act::ownInformation);
+    pushInRow(0, Text::revenge); // the latest raid
+    answer(Text::ok);
+    EXPECT_EQ(scene(), Place::enemyCamp);
+
+    // A tent's sends the heads first.
+    const Fields request = wire().lastRequest("teleport");
+    ASSERT_EQ(request.size(), 15u);
+    EXPECT_THAT(
+        Fields(request.begin() + 6, request.begin() + 10),
+        ElementsAre(std::to_string(revengeTeleport), std::to_string(fare), std::to_string(heads), raider));
+    EXPECT_EQ(request[12], "2");
+}
+
 TEST_P(MessagesIn, AMessageIsCheckedAndLeftOnce) {
     arrive({.language = GetParam()});
     takeMiddleTent();
