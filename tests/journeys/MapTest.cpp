@@ -3,6 +3,7 @@
 #include "core/ZvEnv.h"
 #include "engine/Director.h"
 #include "journeys/fixture/Journey.h"
+#include "journeys/fixture/Layout.h"
 #include "model/Lists.h"
 #include "model/PlayerV2.h"
 
@@ -66,32 +67,21 @@ protected:
     /// The bars stay up from scene to scene, so no signpost, object or caption of the scene may lie under
     /// one of them or under a toggle, where it can be neither read nor pressed.
     void expectClearOfBars() {
-        const auto barOf = [&](const engine::Node* node) -> const engine::Node* {
-            for (; node; node = node->parent())
-                if (isBar(*node))
-                    return node;
-            return nullptr;
-        };
         const engine::Node* menu = home().childByTag(ZvMyHome::firstMenuTag + scene());
-        const auto inMenu = [&](const engine::Node* node) {
-            for (; node; node = node->parent())
-                if (node == menu)
-                    return true;
-            return false;
-        };
-        // Menus and layers span the screen; what covers it is drawn.
+        // A menu or a layer spans the screen whatever it shows; only what it draws covers anything.
         const auto isDrawn = [](const NodeInfo& node) {
             return node.kind == Kind::button || node.kind == Kind::label || node.kind == Kind::sprite;
         };
         const std::vector<NodeInfo> nodes = findAll();
         for (const NodeInfo& thing : nodes) {
-            if (!inMenu(thing.node) || !isDrawn(thing))
+            if (!isDrawn(thing) ||
+                !upFrom(thing.node, [&](const engine::Node& node) { return &node == menu; }))
                 continue;
-            for (const NodeInfo& bar : nodes)
-                if (const engine::Node* whose = barOf(bar.node);
-                    whose && isDrawn(bar) && meet(thing.box, bar.box)) {
+            for (const NodeInfo& part : nodes)
+                if (const engine::Node* bar = upFrom(part.node, isBar);
+                    bar && isDrawn(part) && meet(thing.box, part.box)) {
                     ADD_FAILURE() << (thing.text ? *thing.text : *thing.picture) << " " << toString(thing.box)
-                                  << " under " << drive::classNameOf(*whose) << " " << toString(bar.box);
+                                  << " under " << drive::classNameOf(*bar) << " " << toString(part.box);
                     break;
                 }
         }
