@@ -183,7 +183,7 @@ std::vector<MapScene> makeScenes() {
         farSignpost(9002, {140, -440}, Text::signRiver, Place::riverBack)}};
     const SceneLayout snows{33, {
         farSignpost(9001, {272, -124}, Text::signStelePeak, Place::stelePeak),
-        farSignpost(9002, {208, -442}, Text::signDunes, Place::dunesBack)}};
+        farSignpost(9002, {216, -442}, Text::signDunes, Place::dunesBack)}};
     const SceneLayout stelePeak{20, {
         farSignpost(9001, {380, -418}, Text::signSnows, Place::snowsBack),
         {9002, object("bei01"), bottom, {318, -226}, {}, 1, {Kind::pick, Pick::stele}}}};
@@ -208,7 +208,7 @@ std::vector<MapScene> makeScenes() {
         /*  3 */ {barracks, {200, -386}, right},
         /*  4 */ {hall, {242, -286}, right},
         /*  5 */ {hill(Place::camp, Place::portals), {220, -266}, right},
-        /*  6 */ {meadow, {110, -386}, right},
+        /*  6 */ {meadow, {146, -386}, right},
         /*  7 */ {square, {240, -296}, right},
         /*  8 */ {road, {510, -176}, left},
         /*  9 */ {road, {330, -250}, right},

@@ -231,7 +231,7 @@ def _snowman():
 
 
 def snows():
-    """Signposts: stele peak (272, 124), dunes (208, 442). The leader stands at (144, 408) or (390, 140)."""
+    """Signposts: stele peak (272, 124), dunes (216, 442). The leader stands at (144, 408) or (390, 140)."""
     scene = Scene("sg033", haze="#e9f0fb", haze_from=160)
     snowfield(scene, 84)
     ledge = ((-220, 80), (40, 76), (130, 88), (140, 116), (60, 140), (-220, 160))
