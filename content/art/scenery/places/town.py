@@ -9,8 +9,8 @@ from ..kit.scene import Scene, band
 
 def town():
     """The eight buildings are pictures of their own. The gates stand at (298, 136) and (540, 444), the others
-    in two rows with their doors at y 216 to 240 and 384 to 408. The walls keep inside the bars that the
-    player may keep open. The leader stands at (570, 380)."""
+    in two rows with their doors at y 216 to 240 and 384 to 408. Both walls stand clear of the bars that
+    the player may keep open along the top and the bottom. The leader stands at (570, 380)."""
     scene = Scene("sg002", haze_from=70)
     land.countryside(scene, 24, height=64)
     land.roads(scene, ((540, 450, 24), (548, 490, 28), (530, 540, 30)))
