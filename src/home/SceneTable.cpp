@@ -105,20 +105,20 @@ std::vector<MapScene> makeScenes() {
 
     const SceneLayout camp = quiet({1, {
         signpost(9001, bottom, {583, -147}, {Text::signBarracks}, to(Place::barracks)),
-        signpost(9002, bottom, {84, -374}, {Text::signRoad}, to(Place::road)),
+        signpost(9002, bottom, {106, -374}, {Text::signRoad}, to(Place::road)),
         signpost(9003, bottom, {645, -305}, {Text::signMeadow}, to(Place::meadow)),
         smallSignpost(9004, {260, -220}, Text::signHall, Place::hall),
         smallSignpost(9005, {408, -120}, Text::signHill, Place::hill),
         {9006, undimmed("tet02"), centre, {180, -125}, tentCaption, 0.75f, to(Place::keepersTent)},
         nameBoard(Caption::Name::ownArmy, {255, 204, 0})}}, 1);
     const SceneLayout town = quiet({.picture = 2, .entries = {
-        building(0, "ca01", {240, -72}, {0, 10}, Ink::red, to(Place::pass)),
+        building(0, "ca01", {240, -136}, {0, 10}, Ink::red, to(Place::pass)),
         building(1, "ca02", {72, -216}, {-5, 40}, {102, 255, 204}, to(Place::forge)),
         building(2, "ca03", {312, -216}, {-5, 25}, {255, 102, 153}, to(Place::square)),
         building(3, "ca04", {480, -240}, {-25, 40}, Ink::white, to(Place::teahouse)),
         building(4, "ca05", {72, -408}, {0, 30}, Ink::white, to(Place::shrine)),
         building(5, "ca06", {312, -384}, {-15, 20}, Ink::green, {Kind::oreShop}),
-        building(6, "ca01", {482, -456}, {0, 10}, Ink::red, to(Place::roadBack)),
+        building(6, "ca01", {482, -444}, {0, 10}, Ink::red, to(Place::roadBack)),
         building(7, "ca07", {408, -384}, {-5, 20}, Ink::green, {Kind::toolShop})}, .fontSize = 20});
     const SceneLayout barracks{3, {
         signpost(9001, centre, {-200, -110}, {Text::signCamp}, to(Place::camp)),
@@ -135,7 +135,7 @@ std::vector<MapScene> makeScenes() {
 
     const SceneLayout enemyCamp = quiet({13, {
         hidden(signpost(9001, bottom, {583, -147}, {Text::signBarracks}, to(Place::enemyBarracks))),
-        hidden(signpost(9002, bottom, {84, -374}, {Text::signRoad}, {})),
+        hidden(signpost(9002, bottom, {106, -374}, {Text::signRoad}, {})),
         hidden(signpost(9003, bottom, {645, -305}, {Text::signMeadow}, {})),
         smallSignpost(9004, {260, -220}, Text::signHall, Place::enemyHall),
         smallSignpost(9005, {408, -120}, Text::signHill, Place::enemyHill),
@@ -155,18 +155,18 @@ std::vector<MapScene> makeScenes() {
         {9002, object("sign"), centre, {-10, 40}, Caption{Text::signSignIn, 4, {0, -30}}, 1, {Kind::signIn}}}, centre};
     const SceneLayout road{8, {
         signpost(9001, centre, {-80, -160}, {Text::signTown}, to(Place::town)),
-        signpost(9002, centre, {270, 180}, {Text::signCamp}, to(Place::camp))}, centre};
+        signpost(9002, centre, {280, 146}, {Text::signCamp}, to(Place::camp))}, centre};
     const SceneLayout meadow{6, {
-        signpost(9001, centre, {-290, -140}, {Text::signCamp}, to(Place::camp)),
+        signpost(9001, centre, {-254, -140}, {Text::signCamp}, to(Place::camp)),
         signpost(9002, centre, {280, -20}, {Text::signRiver}, to(Place::river)),
         signpost(9003, centre, {-140, 130}, {Text::signBamboo}, to(Place::bamboo))}, centre};
 
     const SceneLayout bamboo{.picture = 10, .entries = {
         signpost(9001, bottom, {176, -408}, {Text::signMeadow}, to(Place::meadowFromBamboo)),
-        signpost(9002, bottom, {300, -92}, {Text::signMaples}, to(Place::maples))}, .fontSize = 18};
+        signpost(9002, bottom, {296, -124}, {Text::signMaples}, to(Place::maples))}, .fontSize = 18};
     const SceneLayout maples{31, {
         farSignpost(9001, {500, -130}, Text::signGorge, Place::gorge),
-        farSignpost(9002, {90, -385}, Text::signBamboo, Place::bambooBack)}};
+        farSignpost(9002, {108, -385}, Text::signBamboo, Place::bambooBack)}};
     const SceneLayout gorge{19, {
         farSignpost(9001, {448, -436}, Text::signMaples, Place::maplesBack),
         farSignpost(9002, {204, -166}, Text::signBanditDen, Place::banditDen)}};
@@ -182,14 +182,14 @@ std::vector<MapScene> makeScenes() {
         farSignpost(9001, {596, -216}, Text::signSnows, Place::snows),
         farSignpost(9002, {140, -440}, Text::signRiver, Place::riverBack)}};
     const SceneLayout snows{33, {
-        farSignpost(9001, {296, -106}, Text::signStelePeak, Place::stelePeak),
-        farSignpost(9002, {208, -456}, Text::signDunes, Place::dunesBack)}};
+        farSignpost(9001, {272, -124}, Text::signStelePeak, Place::stelePeak),
+        farSignpost(9002, {216, -442}, Text::signDunes, Place::dunesBack)}};
     const SceneLayout stelePeak{20, {
         farSignpost(9001, {380, -418}, Text::signSnows, Place::snowsBack),
         {9002, object("bei01"), bottom, {318, -226}, {}, 1, {Kind::pick, Pick::stele}}}};
 
     const SceneLayout pass{40, {
-        signpost(9001, bottom, {406, -70}, {Text::signMarsh}, to(Place::marsh)),
+        signpost(9001, bottom, {406, -124}, {Text::signMarsh}, to(Place::marsh)),
         signpost(9002, bottom, {402, -440}, {Text::signTown}, to(Place::town))}};
     const SceneLayout marsh{37, {
         farSignpost(9001, {245, -204}, Text::signRuins, Place::ruins),
@@ -208,7 +208,7 @@ std::vector<MapScene> makeScenes() {
         /*  3 */ {barracks, {200, -386}, right},
         /*  4 */ {hall, {242, -286}, right},
         /*  5 */ {hill(Place::camp, Place::portals), {220, -266}, right},
-        /*  6 */ {meadow, {110, -386}, right},
+        /*  6 */ {meadow, {146, -386}, right},
         /*  7 */ {square, {240, -296}, right},
         /*  8 */ {road, {510, -176}, left},
         /*  9 */ {road, {330, -250}, right},

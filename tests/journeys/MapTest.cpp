@@ -3,6 +3,7 @@
 #include "core/ZvEnv.h"
 #include "engine/Director.h"
 #include "journeys/fixture/Journey.h"
+#include "journeys/fixture/Layout.h"
 #include "model/Lists.h"
 #include "model/PlayerV2.h"
 
@@ -44,6 +45,7 @@ protected:
         checkLayout(name);
         toggleBars();
         checkLayout(name + "-bars");
+        expectClearOfBars();
         expectEveryFigureInReach();
         toggleBars();
     }
@@ -60,6 +62,44 @@ protected:
                       picture == getSceneBgPic(scene()));
             EXPECT_EQ(home().childByTag(ZvMyHome::firstMenuTag + other) != nullptr, other == scene());
         }
+    }
+
+    /// The bars stay up from scene to scene, so no signpost, object or caption of the scene may lie under
+    /// one of them or under a toggle, where it can be neither read nor pressed.
+    void expectClearOfBars() {
+        const engine::Node* menu = home().childByTag(ZvMyHome::firstMenuTag + scene());
+        // A menu or a layer spans the screen whatever it shows; only what it draws covers anything.
+        const auto isDrawn = [](const NodeInfo& node) {
+            return node.kind == Kind::button || node.kind == Kind::label || node.kind == Kind::sprite;
+        };
+        const std::vector<NodeInfo> nodes = findAll();
+        for (const NodeInfo& thing : nodes) {
+            if (!isDrawn(thing) ||
+                !upFrom(thing.node, [&](const engine::Node& node) { return &node == menu; }))
+                continue;
+            for (const NodeInfo& part : nodes)
+                if (const engine::Node* bar = upFrom(part.node, isBar);
+                    bar && isDrawn(part) && meet(thing.box, part.box)) {
+                    ADD_FAILURE() << (thing.text ? *thing.text : *thing.picture) << " " << toString(thing.box)
+                                  << " under " << drive::classNameOf(*bar) << " " << toString(part.box);
+                    break;
+                }
+        }
+    }
+
+    static bool isBar(const engine::Node& node) {
+        const std::string name = drive::classNameOf(node);
+        return name == "ZvHead" || name == "ZvSideBar" || name == "ZvFoot" ||
+               node.tag() == ZvMyHome::headToggleTag || node.tag() == ZvMyHome::footToggleTag;
+    }
+
+    static bool meet(engine::Rect a, engine::Rect b) {
+        return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+    }
+
+    static std::string toString(engine::Rect box) {
+        return ZvFunc::format("%.0fx%.0f at %.0f,%.0f", box.size.width, box.size.height, box.left(),
+                              box.bottom());
     }
 
     /// A touch on the middle of a boss must reach neither a button nor another figure.
@@ -93,7 +133,10 @@ TEST_P(Tour, EverySceneIsReachedBySignpostsAndLooksRight) {
 
 INSTANTIATE_TEST_SUITE_P(Map, Tour,
                          testing::Values(Screen{"wide", {1280, 720}, english},
-                                         Screen{"square", {1024, 768}, chinese}),
+                                         Screen{"square", {1024, 768}, chinese},
+                                         Screen{"fourThirds", {960, 720}, english},
+                                         Screen{"threeHalves", {1080, 720}, chinese},
+                                         Screen{"long", {1560, 720}, english}),
                          [](const auto& screen) { return screen.param.name; });
 
 TEST_F(Map, BossesBarTheWayOnButNotTheWayBack) {

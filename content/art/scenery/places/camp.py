@@ -13,7 +13,8 @@ DUSK = "#dcb0cc"
 
 def _camp_ground(scene, colour):
     """What every army's camp has. Signposts: hall (260, 220), hill (408, 120), barracks (583, 147),
-    meadow (645, 305) and road (84, 374). The name board stands at (572, 420) and the leader at (245, 386)."""
+    meadow (645, 305) and road (106, 374). The name board stands at (572, 420) and the leader at
+    (245, 386)."""
     land.roads(
         scene,
         ((-170, 430, 30), (-20, 410, 28), (130, 378, 28), (300, 335, 30)),

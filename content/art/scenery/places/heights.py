@@ -231,7 +231,7 @@ def _snowman():
 
 
 def snows():
-    """Signposts: stele peak (296, 106), dunes (208, 456). The leader stands at (144, 408) or (390, 140)."""
+    """Signposts: stele peak (272, 124), dunes (216, 442). The leader stands at (144, 408) or (390, 140)."""
     scene = Scene("sg033", haze="#e9f0fb", haze_from=160)
     snowfield(scene, 84)
     ledge = ((-220, 80), (40, 76), (130, 88), (140, 116), (60, 140), (-220, 160))
@@ -321,7 +321,7 @@ def _gate():
 
 
 def mountain_pass():
-    """Signposts: marsh (406, 70), town (402, 440). The leader stands at (466, 334) or (316, 150)."""
+    """Signposts: marsh (406, 124), town (402, 440). The leader stands at (466, 334) or (316, 150)."""
     scene = Scene("sg040", haze="#f5dcc4", haze_from=90)
     land.countryside(scene, 44, SCRUB, 80, SCRUB.shade, "#d9a8a0", "#8a7f9c")
     land.roads(

@@ -47,7 +47,7 @@ def flower_field(scene, x, y, rx, colour):
 
 
 def meadow():
-    """Signposts: camp (70, 415), river (640, 295), bamboo (220, 145).
+    """Signposts: camp (106, 415), river (640, 295), bamboo (220, 145).
     The leader stands at (146, 386), (96, 130) or (534, 326)."""
     scene = Scene("sg006", haze_from=130)
     land.countryside(scene, 84, height=70)
@@ -108,7 +108,7 @@ def _paddy(scene, corners):
 
 
 def road():
-    """Signposts: town (280, 435), camp (630, 95). The leader stands at (546, 176) or (366, 250)."""
+    """Signposts: town (280, 435), camp (640, 124). The leader stands at (546, 176) or (366, 250)."""
     scene = Scene("sg008", haze="#f2f3d8", haze_from=130)
     land.countryside(scene, 54, height=80)
     for corners in (

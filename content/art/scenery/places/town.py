@@ -8,29 +8,30 @@ from ..kit.scene import Scene, band
 
 
 def town():
-    """The eight buildings are pictures of their own. The gates stand at (298, 72) and (540, 456), the others
-    in two rows with their doors at y 216 to 240 and 384 to 408. The leader stands at (570, 380)."""
+    """The eight buildings are pictures of their own. The gates stand at (298, 136) and (540, 444), the others
+    in two rows with their doors at y 216 to 240 and 384 to 408. Both walls stand clear of the bars that
+    the player may keep open along the top and the bottom. The leader stands at (570, 380)."""
     scene = Scene("sg002", haze_from=70)
     land.countryside(scene, 24, height=64)
     land.roads(scene, ((540, 450, 24), (548, 490, 28), (530, 540, 30)))
     streets = (
-        "M268 60h60l-10 148H470v24H900v50H640l6 104H600v66H486v-24H250v10H-170v-40H244V262H-170V212H250z"
+        "M268 124h60l-10 84H470v24H900v50H640l6 104H600v66H486v-24H250v10H-170v-40H244V262H-170V212H250z"
     )
     land.paving(scene, streets + box(300, 256, 350, 150), 56, size=24)
     scene.reserve(
         *((x, y, 34) for x in range(-160, 900, 30) for y in (236, 412)),
         *((x, y, 50) for x in range(280, 640, 40) for y in (290, 360)),
-        (290, 100, 40),
+        (290, 130, 40),
         (290, 160, 40)
     )
     land.pond(scene, 770, 352, 84, 36)
     plants.meadow_dressing(scene, 80)
     scene.lay(plants.lotus, (730, 350), (756, 366), (812, 348))
     scene.lay(animals.koi, (780, 354))
-    scene.put(buildings.rampart(420, 36), (-172, 68))
-    scene.put(buildings.rampart(560, 36), (348, 68))
-    scene.put(buildings.rampart(672, 22), (-182, 466))
-    scene.put(buildings.rampart(308, 22), (588, 466))
+    scene.put(buildings.rampart(420, 36), (-172, 132))
+    scene.put(buildings.rampart(560, 36), (348, 132))
+    scene.put(buildings.rampart(672, 22), (-182, 454))
+    scene.put(buildings.rampart(308, 22), (588, 454))
     scene.put(buildings.house(), (0, 208, 0.85), (-126, 206, 0.8), (-10, 394, 0.85), (830, 226, 0.8))
     scene.put(buildings.house(90, buildings.THATCH), (-120, 394, 0.8), (-60, 132, 0.65), (436, 118, 0.55))
     scene.put(buildings.pagoda(), (722, 214, 1.05))

@@ -25,7 +25,7 @@ def far_trunks(scene, foot, colour, width):
 
 
 def bamboo_grove():
-    """Signposts: meadow (176, 408), maples (300, 92). The leader stands at (202, 315) or (211, 136)."""
+    """Signposts: meadow (176, 408), maples (296, 124). The leader stands at (202, 315) or (211, 136)."""
     scene = Scene("sg010", haze="#dff0c0", haze_from=190)
     far_trunks(scene, 56, PINE.light, 7)
     land.ground(scene, 62, MOSS)
@@ -66,7 +66,7 @@ def bamboo_grove():
 
 
 def maples():
-    """Signposts: gorge (500, 130), bamboo (90, 385). The leader stands at (96, 290) or (446, 126)."""
+    """Signposts: gorge (500, 130), bamboo (108, 385). The leader stands at (96, 290) or (446, 126)."""
     scene = Scene("sg031", haze="#ffe6bd", haze_from=170)
     land.countryside(scene, 58, AUTUMN, 84, ORANGE.base, "#f5c99a", "#b98a8a")
     land.roads(
