@@ -134,7 +134,7 @@ void ZvInputNum::refresh() {
     m_pBtnMinus->setEnabled(steps && number() != 1);
     m_pBtnPlus->setEnabled(steps && number() != m_nMaxNum);
     m_pTotalLabel->setText(
-        ZvFunc::format("%d%s", totalPrice(), costsDiamonds() ? Text::diamonds : Text::money));
+        ZvFunc::format(costsDiamonds() ? Text::kamiPrice : Text::coinAmount, totalPrice()));
 }
 
 void ZvInputNum::setMenuEnabled(bool enabled) {

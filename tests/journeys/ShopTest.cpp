@@ -113,6 +113,9 @@ TEST_P(EveryShop, PagesSellsAndTheGoodsOutlastARestart) {
         const std::string offerId = ZvFunc::getGString(TextSlot::offerId);
         const int before = owned(shop, offerId);
         checkLayout("shop-" + shop.paths + "-quantity");
+        // The total is written as every other amount is.
+        const Text amount = shop.balanceKey == EnvKey::diamonds ? Text::kamiPrice : Text::coinAmount;
+        EXPECT_TRUE(has({.text = ZvFunc::format(amount, 3 * price), .within = "ZvInputNum"}));
         confirm();
         checkLayout("shop-" + shop.paths + "-bought");
         EXPECT_TRUE(sees(goods + " x3"));
