@@ -92,11 +92,15 @@ void ZvSetSceneV2::addLanguageToggle(Point at) {
 }
 
 EditBox* ZvSetSceneV2::addBoxWithNote(EditBoxDescription box, Text note) {
+    // A long note takes two lines, for which there is room between the rows.
+    const Point at = box.at + Point{box.size.width + 10, 0};
     addLabel(*this, {.text = note,
                      .size = noteSize,
                      .color = {255, 255, 204},
                      .anchor = Anchor::left,
-                     .at = box.at + Point{box.size.width + 10, 0},
+                     .at = at,
+                     .box = {frame().right() - 10 - at.x, 0},
+                     .alignX = AlignX::left,
                      .depth = contentDepth});
     return addEditBox(*this, box);
 }

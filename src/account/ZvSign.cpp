@@ -7,7 +7,8 @@
 namespace {
 
 constexpr int columns = 5;
-constexpr int rewardSize = 18;
+constexpr int rewardSize = 16;
+constexpr float rewardLift = 7;
 
 Color messageColor(int code) {
     constexpr int warning = 1, highlight = 2;
@@ -48,14 +49,16 @@ void ZvSign::showSignPresent() {
             *grid, {.pictures = {"btn6458.png"}, .tag = firstRewardTag + day, .anchor = Anchor::topLeft});
         cell->setPosition(leftTop(15, -42) + gridOffset(*cell, day, columns, {1, 1}));
 
-        const Point middle = cell->size().at(Anchor::centre).truncated();
-        const Size room{std::trunc(cell->width() * 11 / 12), cell->height()};
+        // The reward sits a little high, and leaves the corner below it to the tick.
+        const Point middle = cell->size().at(Anchor::centre).truncated() + Point{0, rewardLift};
+        const Size room{std::trunc(cell->width() * 11 / 12), cell->height() - 2 * rewardLift};
         setTextToFit(*addLabel(*cell, {.at = middle, .box = {room.width, 0}, .depth = 3, .tag = 9901}),
                      reward, rewardSize, room);
         if (day++ < ZvFunc::getGInt(Slot::signDays))
             addSprite(*cell, {.picture = "duihao.png",
-                              .at = middle + Point{11, -12},
-                              .scale = 0.8f,
+                              .anchor = Anchor::bottomRight,
+                              .at = cell->size().at(Anchor::bottomRight) + Point{-3, 3},
+                              .scale = 0.42f,
                               .depth = 4,
                               .tag = 9909});
     }

@@ -12,6 +12,7 @@ struct Offer {
     const std::string& getImage() const { return m_strImage; }
     /// The whole comment.
     const std::string& getCommentD() const { return m_strComment; }
-    /// Its first sentence without the full stop, if more follows; otherwise the whole comment.
+    /// Its first sentence without the full stop (either language's), if more follows; otherwise the whole
+    /// comment.
     std::string getCommentS() const;
 };

@@ -42,7 +42,6 @@ void OfferCard::show(const std::optional<Face>& face) {
     const Size line{m_button.width() - 2 * margin, 30};
     setTextToFit(*m_pName, shown.name, m_look.nameSize, line);
     setTextToFit(*m_pPrice, shown.price, m_look.priceSize, line);
-    // Lines have air above their letters, so the comment may reach a little into the price's box.
-    const float commentRoom = std::max(m_pPrice->boundingBox().bottom() + 3 - margin, 18.f);
+    const float commentRoom = m_pPrice->boundingBox().bottom() - margin;
     setTextToFit(*m_pComment, shown.comment, m_look.commentSize, {0, commentRoom});
 }

@@ -22,7 +22,7 @@ ZvEquShopV2::ZvEquShopV2(std::string picture)
                      .nameSize = 19,
                      .nameColor = {255, 204, 51},
                      .priceSize = 19,
-                     .priceDrop = 35,
+                     .priceDrop = 30,
                      .commentSize = 15,
                      .pictureScale = 0.9f,
                      .picture = {Anchor::top, {0, -30}}}}) {}

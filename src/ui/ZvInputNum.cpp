@@ -11,6 +11,7 @@ constexpr int rowSize = 22;
 constexpr float valueIndent = 55;
 constexpr float rowGap = 10;
 constexpr float descriptionHeight = 102; ///< four lines; more would push the last row into the buttons
+constexpr float firstRowDrop = 50;       ///< from the top, below the title's band
 
 /// An army has only one of the leaders and one of the keepers, so the others' faces would mislead.
 bool mayBeInArmy(int picture) {
@@ -32,7 +33,7 @@ void ZvInputNum::build() {
     const bool equipment = m_nKindFlag == GoodsKind::equipment;
     buildForm(m_nTitleNo, buying ? Text::buy : Text::use);
 
-    Point cursor = leftTop(15, equipment ? -40 : -50);
+    Point cursor = leftTop(15, -firstRowDrop);
     addRow(Text::goodsName, m_strGoodName, cursor);
     addRow(Text::about, equipment ? m_equipment.getAblityPlusString() : m_strGoodComment, cursor);
     addNumberRow(cursor);
@@ -134,7 +135,7 @@ void ZvInputNum::refresh() {
     m_pBtnMinus->setEnabled(steps && number() != 1);
     m_pBtnPlus->setEnabled(steps && number() != m_nMaxNum);
     m_pTotalLabel->setText(
-        ZvFunc::format("%d%s", totalPrice(), costsDiamonds() ? Text::diamonds : Text::money));
+        ZvFunc::format(costsDiamonds() ? Text::kamiPrice : Text::coinAmount, totalPrice()));
 }
 
 void ZvInputNum::setMenuEnabled(bool enabled) {

@@ -79,7 +79,7 @@ protected:
                 continue;
             for (const NodeInfo& part : nodes)
                 if (const engine::Node* bar = upFrom(part.node, isBar);
-                    bar && isDrawn(part) && meet(thing.box, part.box)) {
+                    bar && isDrawn(part) && overlap(thing.box, part.box)) {
                     ADD_FAILURE() << (thing.text ? *thing.text : *thing.picture) << " " << toString(thing.box)
                                   << " under " << drive::classNameOf(*bar) << " " << toString(part.box);
                     break;
@@ -91,10 +91,6 @@ protected:
         const std::string name = drive::classNameOf(node);
         return name == "ZvHead" || name == "ZvSideBar" || name == "ZvFoot" ||
                node.tag() == ZvMyHome::headToggleTag || node.tag() == ZvMyHome::footToggleTag;
-    }
-
-    static bool meet(engine::Rect a, engine::Rect b) {
-        return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
     }
 
     static std::string toString(engine::Rect box) {

@@ -5,6 +5,7 @@
 #include "account/ZvSign.h"
 #include "core/ZvEnv.h"
 #include "journeys/fixture/Journey.h"
+#include "journeys/fixture/Layout.h"
 #include "model/BattleRules.h"
 #include "model/Lists.h"
 #include "server/Roles.h"
@@ -91,6 +92,11 @@ TEST_P(MessagesIn, TheSignInBoardTicksTheDaysSoFar) {
     const Rect first = find({.tag = ZvSign::firstRewardTag, .within = "ZvSign"}).box;
     const Rect sixth = find({.tag = ZvSign::firstRewardTag + 5, .within = "ZvSign"}).box;
     EXPECT_EQ(sixth.at(Anchor::topLeft), first.origin - Point(0, 1));
+    const std::vector<NodeInfo> rewards = findAll({.kind = Kind::label, .within = "ZvSign"});
+    for (const NodeInfo& tick : findAll({.picture = "duihao.png"}))
+        for (const NodeInfo& reward : rewards)
+            EXPECT_FALSE(reward.parent == tick.parent && overlap(tick.box, textInScene(reward)))
+                << "the tick covers " << *reward.text;
     checkLayout("sign-in-board");
     back();
     pressAndSettle(ZvSign::firstRewardTag, "ZvSign");

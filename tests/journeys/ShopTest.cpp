@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/ZvEnv.h"
 #include "journeys/fixture/Journey.h"
+#include "journeys/fixture/Layout.h"
 #include "model/Lists.h"
 
 namespace journey {
@@ -83,7 +84,28 @@ protected:
         return count;
     }
 
-    static constexpr int nameTag = 9902, priceTag = 9904;
+    /// Each card's price stands clear of its description.
+    void expectPricesApart(const ShopCase& shop) {
+        const std::vector<NodeInfo> labels = findAll({.kind = Kind::label, .within = shop.className});
+        for (const NodeInfo& price : labels)
+            for (const NodeInfo& about : labels)
+                if (price.tag == priceTag && about.tag == aboutTag && about.parent == price.parent)
+                    EXPECT_FALSE(overlap(textInScene(price), textInScene(about)))
+                        << *price.text << " touches " << *about.text;
+    }
+
+    /// The first row stands as far below the title as the rows stand apart.
+    void expectFirstRowClearOfTitle() {
+        std::vector<NodeInfo> labels = findAll({.kind = Kind::label, .within = "ZvInputNum"});
+        std::erase_if(labels, [](const NodeInfo& label) { return label.text->empty(); });
+        std::ranges::sort(labels, std::greater{}, [](const NodeInfo& label) { return label.box.top(); });
+        ASSERT_GE(labels.size(), 2u);
+        constexpr float rowGap = 10;
+        EXPECT_GE(textInScene(labels[0]).bottom() - textInScene(labels[1]).top(), rowGap)
+            << *labels[1].text << " under " << *labels[0].text;
+    }
+
+    static constexpr int nameTag = 9902, priceTag = 9904, aboutTag = 9905;
 };
 
 class EveryShop : public Shops, public testing::WithParamInterface<ShopCase> {};
@@ -103,6 +125,7 @@ TEST_P(EveryShop, PagesSellsAndTheGoodsOutlastARestart) {
                 EXPECT_TRUE(sees(ZvFunc::format(Text::pageOf, page, shop.pages)));
             }
             checkLayout("shop-" + shop.paths + "-" + std::to_string(page));
+            expectPricesApart(shop);
             // A card shows its description up to the first full stop, even that of an abbreviation.
             EXPECT_THAT(texts(shop.className), testing::Not(Contains(testing::MatchesRegex("[A-Z]"))));
         }
@@ -113,6 +136,10 @@ TEST_P(EveryShop, PagesSellsAndTheGoodsOutlastARestart) {
         const std::string offerId = ZvFunc::getGString(TextSlot::offerId);
         const int before = owned(shop, offerId);
         checkLayout("shop-" + shop.paths + "-quantity");
+        expectFirstRowClearOfTitle();
+        // The total is written as every other amount is.
+        const Text amount = shop.balanceKey == EnvKey::diamonds ? Text::kamiPrice : Text::coinAmount;
+        EXPECT_TRUE(has({.text = ZvFunc::format(amount, 3 * price), .within = "ZvInputNum"}));
         confirm();
         checkLayout("shop-" + shop.paths + "-bought");
         EXPECT_TRUE(sees(goods + " x3"));

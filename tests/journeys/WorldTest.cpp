@@ -1,15 +1,12 @@
 // The server's world as the player sees it.
 #include "journeys/fixture/Journey.h"
+#include "journeys/fixture/Layout.h"
 #include "model/Lists.h"
 
 namespace journey {
 namespace {
 
 using World = Journey;
-
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
-}
 
 TEST_F(World, BossesStandClearOfTheSignpostsAndOfEachOther) {
     constexpr int firstEntryTag = 9001;

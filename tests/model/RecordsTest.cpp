@@ -106,7 +106,11 @@ TEST(ToolOffer, ReadsEightItemsAndShortensTheComment) {
     for (const auto& [comment, brief] : {std::pair<std::string, std::string>{"Hot. Heals.", "Hot"},
                                          {"Hot.", "Hot."},
                                          {"Hot", "Hot"},
-                                         {".Hot", ""}}) {
+                                         {".Hot", ""},
+                                         {"热汤。暖身。", "热汤"},
+                                         {"热汤。", "热汤。"},
+                                         {"热汤。Hot. Heals.", "热汤"},
+                                         {"Hot. 暖身。", "Hot"}}) {
         const std::string text = "t1_Tea_2_30_t.png_" + comment + "_1_7";
         ASSERT_EQ(tool.readSaveDataFromString(text), 0);
         EXPECT_EQ(tool.getCommentS(), brief);
