@@ -8,6 +8,8 @@
 #include "home/ZvMyHome.h"
 #include "home/ZvSideBar.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isShownBy(Slot hidden) {
@@ -20,6 +22,20 @@ void flip(Slot hidden) {
 
 int roomFor(const MenuItem& toggle) {
     return static_cast<int>(toggle.width()) + 2;
+}
+
+/// True if a panel's frame covers some of what the node shows: its words, pictures and buttons, though not
+/// a bar's background, whose rim may lie under a panel without harm.
+bool isCoveredBy(const Node& node, const std::vector<Rect>& frames, const Node* background = nullptr) {
+    if (!node.isVisible() || &node == background)
+        return false;
+    // A layer or a menu spans the screen without drawing anything itself.
+    if (!dynamic_cast<const Layer*>(&node) &&
+        std::ranges::any_of(frames, [&](Rect frame) { return frame.overlaps(node.sceneBox()); }))
+        return true;
+    return std::ranges::any_of(node.children(), [&](const std::shared_ptr<Node>& child) {
+        return isCoveredBy(*child, frames, background);
+    });
 }
 
 } // namespace
@@ -80,18 +96,56 @@ void ZvMyHome::showZvFoot() {
     setFootVisableByGInt();
 }
 
+void ZvMyHome::setShown(Node& piece, bool shown) {
+    m_aAside.erase(&piece);
+    piece.setVisible(shown);
+}
+
 void ZvMyHome::setHeadVisableForce(bool shown) {
-    m_pHead->setVisible(shown);
+    setShown(*m_pHead, shown);
     captionOf(*m_pBtnHead).setText(withLineBreaks(shown ? Text::headBarHide : Text::headBarShow));
 }
 
 void ZvMyHome::setFootVisableForce(bool shown) {
-    m_pFoot->setVisible(shown);
+    setShown(*m_pFoot, shown);
     captionOf(*m_pBtnFoot).setText(withLineBreaks(shown ? Text::footBarHide : Text::footBarShow));
 }
 
 void ZvMyHome::setSideBarVisableForce(bool shown) {
-    m_pSideBar->setVisible(shown);
+    setShown(*m_pSideBar, shown);
+}
+
+void ZvMyHome::makeRoomForPanels() {
+    if (!m_pHead || !m_pFoot || !m_pSideBar)
+        return;
+    std::vector<Rect> frames;
+    for (const std::shared_ptr<Node>& child : children())
+        if (const auto* panel = dynamic_cast<const Panel*>(child.get());
+            panel && panel->isVisible() && !panel->hasClosed() && panel->getSpriteBackGround())
+            frames.push_back(toScene().apply(panel->frame()));
+
+    // A bar and its toggle go together: a toggle that says "Hide" under a hidden bar would be a puzzle.
+    const std::pair<Bar*, Node*> groups[] = {
+        {m_pHead, m_pBtnHead}, {m_pSideBar, nullptr}, {m_pFoot, m_pBtnFoot}};
+    for (const auto& [bar, toggle] : groups) {
+        std::vector<Node*> pieces{bar};
+        if (toggle)
+            pieces.push_back(toggle);
+        // What would be on show if no panel were open.
+        std::erase_if(pieces, [&](Node* piece) { return !piece->isVisible() && !m_aAside.contains(piece); });
+        for (Node* piece : pieces)
+            piece->setVisible(true);
+        const bool covered = std::ranges::any_of(pieces, [&](const Node* piece) {
+            return isCoveredBy(*piece, frames, piece == bar ? bar->getSpriteBackGround() : nullptr);
+        });
+        for (Node* piece : pieces) {
+            piece->setVisible(!covered);
+            if (covered)
+                m_aAside.insert(piece);
+            else
+                m_aAside.erase(piece);
+        }
+    }
 }
 
 void ZvMyHome::setHeadVisableByGInt() {

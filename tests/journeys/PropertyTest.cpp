@@ -249,6 +249,7 @@ TEST_F(Property, ToolsForTheArmyChangeItsBalances) {
 
     const std::array expected{money + 2 * 1500, favour + 50, 1};
     EXPECT_EQ(balances(), expected);
+    back(); // the head bar stands aside for the panel
     EXPECT_TRUE(has({.text = std::to_string(expected[0]), .within = "ZvHead"}));
     EXPECT_EQ(record().numbers, before.numbers) << "the ballad's fame comes with the next sync";
     comeBack();
