@@ -124,7 +124,7 @@ void ZvMyHome::makeRoomForPanels() {
             panel && panel->isVisible() && !panel->hasClosed() && panel->getSpriteBackGround())
             frames.push_back(toScene().apply(panel->frame()));
 
-    // A bar and its toggle go together: a toggle that says "Hide" under a hidden bar would be a puzzle.
+    // A bar and its toggle step aside together: a toggle that offers to hide a bar that is gone would puzzle.
     const std::pair<Bar*, Node*> groups[] = {
         {m_pHead, m_pBtnHead}, {m_pSideBar, nullptr}, {m_pFoot, m_pBtnFoot}};
     for (const auto& [bar, toggle] : groups) {
