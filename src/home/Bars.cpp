@@ -124,28 +124,28 @@ void ZvMyHome::makeRoomForPanels() {
             panel && panel->isVisible() && !panel->hasClosed() && panel->getSpriteBackGround())
             frames.push_back(toScene().apply(panel->frame()));
 
-    // A bar and its toggle step aside together: a toggle that offers to hide a bar that is gone would puzzle.
+    // A toggle goes with its bar, since one that offers to hide a bar that is gone would puzzle. Alone it
+    // may go too: while a panel is open the toggles cannot be pressed, and a bar can do without its toggle.
     const std::pair<Bar*, Node*> groups[] = {
         {m_pHead, m_pBtnHead}, {m_pSideBar, nullptr}, {m_pFoot, m_pBtnFoot}};
     for (const auto& [bar, toggle] : groups) {
-        std::vector<Node*> pieces{bar};
+        const bool barGoes = standAside(*bar, frames, bar->getSpriteBackGround(), false);
         if (toggle)
-            pieces.push_back(toggle);
-        // What would be on show if no panel were open.
-        std::erase_if(pieces, [&](Node* piece) { return !piece->isVisible() && !m_aAside.contains(piece); });
-        for (Node* piece : pieces)
-            piece->setVisible(true);
-        const bool covered = std::ranges::any_of(pieces, [&](const Node* piece) {
-            return isCoveredBy(*piece, frames, piece == bar ? bar->getSpriteBackGround() : nullptr);
-        });
-        for (Node* piece : pieces) {
-            piece->setVisible(!covered);
-            if (covered)
-                m_aAside.insert(piece);
-            else
-                m_aAside.erase(piece);
-        }
+            standAside(*toggle, frames, nullptr, barGoes);
     }
+}
+
+bool ZvMyHome::standAside(Node& piece, const std::vector<Rect>& frames, const Node* background, bool anyway) {
+    // What would be on show if no panel were open.
+    const bool wanted = piece.isVisible() || m_aAside.contains(&piece);
+    piece.setVisible(wanted);
+    const bool goes = wanted && (anyway || isCoveredBy(piece, frames, background));
+    piece.setVisible(wanted && !goes);
+    if (goes)
+        m_aAside.insert(&piece);
+    else
+        m_aAside.erase(&piece);
+    return goes;
 }
 
 void ZvMyHome::setHeadVisableByGInt() {

@@ -128,6 +128,9 @@ private:
     void getMsgFromSideBar(int tag);
     /// Shows or hides a bar or a toggle as the player or a shop wants it, so that it stands aside no longer.
     void setShown(Node& piece, bool shown);
+    /// Hides a bar or a toggle that would be on show, if the panels cover it or `anyway`, or shows it again.
+    /// True if it is hidden for them.
+    bool standAside(Node& piece, const std::vector<Rect>& frames, const Node* background, bool anyway);
 
     // Sync.cpp: fetching the army.
 
