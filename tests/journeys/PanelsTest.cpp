@@ -13,7 +13,8 @@ using testing::IsEmpty;
 struct Opening {
     const char* panel;
     std::function<void(ArmyJourney&)> open;
-    bool fromSideBar = false; ///< so it is opened with the bars up only
+    bool fromSideBar = false;   ///< so it is opened with the bars up only
+    bool showsBalances = false; ///< the head and foot bars stay up, whatever the player chose
 };
 
 void useAt(ArmyJourney& player, int place, Do object) {
@@ -53,10 +54,10 @@ const Opening openings[] = {
          player.pressAndSettle(ZvPropertyV2::tagOf(ZvPropertyV2::Tab::equipment), "ZvPropertyV2");
          player.pressAndSettle(EquipmentTab::tagOf(EquipmentTab::Place::weapon), "EquipmentTab");
      }},
-    {"ZvToolShopV2", [](ArmyJourney& player) { useAt(player, Place::town, Do::toolShop); }},
-    {"ZvOreShopV2", [](ArmyJourney& player) { useAt(player, Place::town, Do::oreShop); }},
-    {"ZvShopV2", [](ArmyJourney& player) { askResident(player, Place::shrine); }},
-    {"ZvEquShopV2", [](ArmyJourney& player) { askResident(player, Place::forge); }},
+    {"ZvToolShopV2", [](ArmyJourney& player) { useAt(player, Place::town, Do::toolShop); }, false, true},
+    {"ZvOreShopV2", [](ArmyJourney& player) { useAt(player, Place::town, Do::oreShop); }, false, true},
+    {"ZvShopV2", [](ArmyJourney& player) { askResident(player, Place::shrine); }, false, true},
+    {"ZvEquShopV2", [](ArmyJourney& player) { askResident(player, Place::forge); }, false, true},
     {"ZvMyInfoSceneV2", [](ArmyJourney& player) { useAt(player, Place::hall, Do::ownInformation); }},
     {"ZvInfoRank", [](ArmyJourney& player) { useAt(player, Place::hall, Do::rankings); }},
     {"ZvSign",
@@ -138,7 +139,7 @@ TEST_P(PanelsBesideBars, NoPanelCoversABarAndEveryBarComesBack) {
     const std::string size =
         ZvFunc::format("%dx%d", static_cast<int>(window.width), static_cast<int>(window.height));
     for (const bool barsUp : {true, false}) {
-        for (const auto& [panel, open, fromSideBar] : openings) {
+        for (const auto& [panel, open, fromSideBar, showsBalances] : openings) {
             if (fromSideBar && !barsUp)
                 continue;
             const std::string where = std::string(panel) + (barsUp ? "-bars-up-" : "-bars-down-") + size;
@@ -146,6 +147,8 @@ TEST_P(PanelsBesideBars, NoPanelCoversABarAndEveryBarComesBack) {
             open(*this);
             ASSERT_TRUE(has({.className = panel})) << where << '\n' << describeScreen();
             EXPECT_THAT(barsUnderPanels(), IsEmpty()) << where;
+            if (showsBalances)
+                EXPECT_TRUE(has({.className = "ZvHead"}) && has({.className = "ZvFoot"})) << where;
             checkLayout("panel-" + where);
             closeAll();
             EXPECT_TRUE(barsAre(barsUp)) << "after " << where << '\n' << describeScreen();
