@@ -42,6 +42,10 @@ struct TabButton {
     int column;
 };
 
+const ButtonPictures tabPictures = buttonPictures("btn_4030");
+/// The chosen tab cannot be pressed again, but it is lit, where a tab that is not offered is grey.
+const ButtonPictures chosenTabPictures{"btn_4030s.png", "btn_4030s.png", "btn_4030s.png"};
+
 constexpr TabButton tabButtons[] = {
     {Tab::intro, Text::about, 110, 0},
     {Tab::skills, Text::skillsTab, 111, 0},
@@ -164,11 +168,11 @@ void ZvPropertyV2::createBtn() {
 
 void ZvPropertyV2::createTabBtn() {
     for (const auto& [tab, caption, captionTag, column] : tabButtons) {
-        MenuItem* button =
-            addButton(*m_pMenu, {.pictures = buttonPictures("btn_4030"),
+        auto* button = static_cast<engine::MenuItemImage*>(
+            addButton(*m_pMenu, {.pictures = tabPictures,
                                  .tag = tagOf(tab),
                                  .caption = {{.text = caption, .size = smallCaptionSize, .tag = captionTag}},
-                                 .onPress = guard([this, tab = tab] { setChangeBtnZV(tab); })});
+                                 .onPress = guard([this, tab = tab] { setChangeBtnZV(tab); })}));
         button->setPosition(centreTop(35 + column * (button->width() + 5), -25));
         m_pTabBtn[tab] = button;
     }
@@ -193,8 +197,10 @@ void ZvPropertyV2::setChangeBtnZV(Tab tab) {
 }
 
 void ZvPropertyV2::setChangeBtnEnableZV() {
-    for (const auto& [tab, button] : m_pTabBtn)
+    for (const auto& [tab, button] : m_pTabBtn) {
+        button->setPictures(tab == m_nTabNow ? chosenTabPictures : tabPictures);
         button->setEnabled(tab != m_nTabNow && isOffered(tab));
+    }
 }
 
 void ZvPropertyV2::setMainMenuEnableZV(bool enabled) {

@@ -51,6 +51,11 @@ struct Rect {
     constexpr bool contains(Point p) const {
         return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();
     }
+    /// True if the two share more than an edge.
+    constexpr bool overlaps(const Rect& other) const {
+        return left() < other.right() && other.left() < right() && bottom() < other.top() &&
+               other.bottom() < top();
+    }
 };
 
 /// Names for the nine usual anchors, which are fractions of a size.

@@ -8,6 +8,8 @@
 #include "home/ZvMyHome.h"
 #include "home/ZvSideBar.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isShownBy(Slot hidden) {
@@ -20,6 +22,20 @@ void flip(Slot hidden) {
 
 int roomFor(const MenuItem& toggle) {
     return static_cast<int>(toggle.width()) + 2;
+}
+
+/// True if a panel's frame covers some of what the node shows: its words, pictures and buttons, though not
+/// a bar's background, whose rim may lie under a panel without harm.
+bool isCoveredBy(const Node& node, const std::vector<Rect>& frames, const Node* background = nullptr) {
+    if (!node.isVisible() || &node == background)
+        return false;
+    // A layer or a menu spans the screen without drawing anything itself.
+    if (!dynamic_cast<const Layer*>(&node) &&
+        std::ranges::any_of(frames, [&](Rect frame) { return frame.overlaps(node.sceneBox()); }))
+        return true;
+    return std::ranges::any_of(node.children(), [&](const std::shared_ptr<Node>& child) {
+        return isCoveredBy(*child, frames, background);
+    });
 }
 
 } // namespace
@@ -80,18 +96,56 @@ void ZvMyHome::showZvFoot() {
     setFootVisableByGInt();
 }
 
+void ZvMyHome::setShown(Node& piece, bool shown) {
+    m_aAside.erase(&piece);
+    piece.setVisible(shown);
+}
+
 void ZvMyHome::setHeadVisableForce(bool shown) {
-    m_pHead->setVisible(shown);
+    setShown(*m_pHead, shown);
     captionOf(*m_pBtnHead).setText(withLineBreaks(shown ? Text::headBarHide : Text::headBarShow));
 }
 
 void ZvMyHome::setFootVisableForce(bool shown) {
-    m_pFoot->setVisible(shown);
+    setShown(*m_pFoot, shown);
     captionOf(*m_pBtnFoot).setText(withLineBreaks(shown ? Text::footBarHide : Text::footBarShow));
 }
 
 void ZvMyHome::setSideBarVisableForce(bool shown) {
-    m_pSideBar->setVisible(shown);
+    setShown(*m_pSideBar, shown);
+}
+
+void ZvMyHome::makeRoomForPanels() {
+    if (!m_pHead || !m_pFoot || !m_pSideBar)
+        return;
+    std::vector<Rect> frames;
+    for (const std::shared_ptr<Node>& child : children())
+        if (const auto* panel = dynamic_cast<const Panel*>(child.get());
+            panel && panel->isVisible() && !panel->hasClosed() && panel->getSpriteBackGround())
+            frames.push_back(toScene().apply(panel->frame()));
+
+    // A toggle goes with its bar, since one that offers to hide a bar that is gone would puzzle. Alone it
+    // may go too: while a panel is open the toggles cannot be pressed, and a bar can do without its toggle.
+    const std::pair<Bar*, Node*> groups[] = {
+        {m_pHead, m_pBtnHead}, {m_pSideBar, nullptr}, {m_pFoot, m_pBtnFoot}};
+    for (const auto& [bar, toggle] : groups) {
+        const bool barGoes = standAside(*bar, frames, bar->getSpriteBackGround(), false);
+        if (toggle)
+            standAside(*toggle, frames, nullptr, barGoes);
+    }
+}
+
+bool ZvMyHome::standAside(Node& piece, const std::vector<Rect>& frames, const Node* background, bool anyway) {
+    // What would be on show if no panel were open.
+    const bool wanted = piece.isVisible() || m_aAside.contains(&piece);
+    piece.setVisible(wanted);
+    const bool goes = wanted && (anyway || isCoveredBy(piece, frames, background));
+    piece.setVisible(wanted && !goes);
+    if (goes)
+        m_aAside.insert(&piece);
+    else
+        m_aAside.erase(&piece);
+    return goes;
 }
 
 void ZvMyHome::setHeadVisableByGInt() {

@@ -48,6 +48,7 @@ public:
     void p_hideInfo() override;
     void setChuanSongInfo(int type, int heads, int cost, const std::string& targetArmyId,
                           const std::string& targetText) override;
+    void makeRoomForPanels() override;
 
     int currentScene() const { return m_nCurScene; }
     /// True while nothing is open and nothing is being waited for.
@@ -125,6 +126,11 @@ private:
     void showHFS_ByGInt();
     void getMsgFromHeader(int tag);
     void getMsgFromSideBar(int tag);
+    /// Shows or hides a bar or a toggle as the player or a shop wants it, so that it stands aside no longer.
+    void setShown(Node& piece, bool shown);
+    /// Hides a bar or a toggle that would be on show, if the panels cover it or `anyway`, or shows it again.
+    /// True if it is hidden for them.
+    bool standAside(Node& piece, const std::vector<Rect>& frames, const Node* background, bool anyway);
 
     // Sync.cpp: fetching the army.
 
@@ -305,6 +311,7 @@ private:
     ZvSideBar* m_pSideBar = nullptr;
     MenuItem* m_pBtnHead = nullptr;
     MenuItem* m_pBtnFoot = nullptr;
+    std::set<Node*> m_aAside; ///< bars and toggles that are hidden only because a panel covers them
     Sprite* m_pInfoBack = nullptr;
     Label* m_pInfoText = nullptr;
 

@@ -11,6 +11,7 @@ class NoHome : public HomeLink {
     void p_showInfo(Text) override {}
     void p_hideInfo() override {}
     void setChuanSongInfo(int, int, int, const std::string&, const std::string&) override {}
+    void makeRoomForPanels() override {}
 };
 
 } // namespace

@@ -49,4 +49,7 @@ public:
     /// Prepares a teleport, which the home makes once the calling panel has closed with Tag::followUp.
     virtual void setChuanSongInfo(int type, int heads, int cost, const std::string& targetArmyId,
                                   const std::string& targetText) = 0;
+    /// Has each bar that an open panel covers step aside, and brings back those that none covers any more.
+    /// Panels call it as they open and close.
+    virtual void makeRoomForPanels() = 0;
 };

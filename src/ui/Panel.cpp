@@ -42,6 +42,7 @@ void Panel::onEnter() {
     const Point centre = placedCentre(m_pSpriteBackGround->size(), m_nAlignX, m_nAlignY) - drop;
     m_pSpriteBackGround->setPosition(centre.truncated());
     build();
+    home().makeRoomForPanels();
     unfold(*this, guard(&Panel::actionFinished));
 }
 
@@ -49,7 +50,9 @@ void Panel::closeZv(int tag) {
     if (std::exchange(m_closed, true))
         return;
     tellOwner(tag);
+    HomeLink& link = home();
     removeFromParent();
+    link.makeRoomForPanels();
 }
 
 void Panel::tellOwner(int tag) const {

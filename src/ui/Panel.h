@@ -52,7 +52,10 @@ public:
 
     /// Tells the owner, and removes the panel. A panel that has closed already does neither.
     void closeZv(int tag);
+    bool hasClosed() const { return m_closed; }
     Sprite* getSpriteBackGround() const { return m_pSpriteBackGround; }
+    /// The background's rectangle, where the panel stands once it has unfolded.
+    Rect frame() const { return m_pSpriteBackGround->boundingBox(); }
 
 protected:
     explicit Panel(Style style);
@@ -66,7 +69,6 @@ protected:
     /// Closes with Tag::closed, unless the menus are off or a dialog is open.
     void backKeyPressed() override;
 
-    bool hasClosed() const { return m_closed; }
     /// For news that arrives after the panel has closed.
     void tellOwner(int tag) const;
 
@@ -75,8 +77,7 @@ protected:
     /// Sends the request, and has the home show its relogin dialog if the login has ended.
     void send(Request request);
 
-    /// The background's rectangle, and points at an offset from its corners.
-    Rect frame() const { return m_pSpriteBackGround->boundingBox(); }
+    /// Points at an offset from the background's corners.
     Point leftTop(float dx, float dy) const { return frame().at(Anchor::topLeft) + Point{dx, dy}; }
     Point centreTop(float dx, float dy) const { return frame().at(Anchor::top) + Point{dx, dy}; }
     Point rightTop(float dx, float dy) const { return frame().at(Anchor::topRight) + Point{dx, dy}; }

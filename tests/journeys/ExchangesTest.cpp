@@ -56,8 +56,8 @@ TEST_P(InBothLanguages, TheSignInPaysOnceADay) {
     walkTo(Place::square);
     use(Do::signIn);
     EXPECT_GT(money(), 0);
+    press(Tag::closed, "ZvSign"); // the head bar stands aside for the panel
     expectMoneyAsOnServer();
-    press(Tag::closed, "ZvSign");
 
     ask(ZvBtnList::service);
     expectNotice(wire().lastReply("sign-in").at(1), "home-signed-already");

@@ -158,6 +158,27 @@ TEST_P(PropertyIn, OnlyTheCampaignDismissesAndOnlyTheWatchPlans) {
     EXPECT_EQ(wire().count("delete-role"), 0);
 }
 
+TEST_F(Property, TheChosenTabIsLitWhereATabThatIsNotOfferedIsGrey) {
+    const auto look = [&](Tab tab) -> std::string {
+        const NodeInfo button =
+            find({.kind = Kind::button, .tag = ZvPropertyV2::tagOf(tab), .within = panel});
+        if (*button.picture == "btn_4030s.png")
+            return *button.enabled ? "chosen but pressable" : "chosen";
+        return *button.enabled ? "offered" : "grey";
+    };
+    arrive();
+    recruit(Team::reserve, 0);
+    openReserveRole();
+    const Tab offered[] = {Tab::skills, Tab::equipment, Tab::talents};
+    for (const Tab chosen : {Tab::equipment, Tab::talents, Tab::skills}) {
+        turnTo(chosen);
+        for (const Tab tab : offered)
+            EXPECT_EQ(look(tab), tab == chosen ? "chosen" : "offered") << static_cast<int>(tab);
+        EXPECT_EQ(look(Tab::tools), "grey");
+    }
+    checkLayout("property-tabs");
+}
+
 TEST_F(Property, TheBackKeyClosesOneThingAtATime) {
     arrive();
     openTools();
@@ -249,6 +270,7 @@ TEST_F(Property, ToolsForTheArmyChangeItsBalances) {
 
     const std::array expected{money + 2 * 1500, favour + 50, 1};
     EXPECT_EQ(balances(), expected);
+    back(); // the head bar stands aside for the panel
     EXPECT_TRUE(has({.text = std::to_string(expected[0]), .within = "ZvHead"}));
     EXPECT_EQ(record().numbers, before.numbers) << "the ballad's fame comes with the next sync";
     comeBack();

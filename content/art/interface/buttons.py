@@ -37,10 +37,11 @@ from .materials import (
     fret_corners,
 )
 
-State = Enum("State", "NORMAL PRESSED DISABLED")
+State = Enum("State", "NORMAL PRESSED DISABLED CHOSEN")
 
-# What follows a button's name in its normal, pressed and disabled pictures.
+# What follows a button's name in its normal, pressed and disabled pictures, and for a tab its chosen one.
 USUAL = ("", "p", "d")
+TAB = ("", "p", "d", "s")
 SWAPPED = ("p", "", "d")
 SWAPPED_APART = ("_p", "", "_d")
 
@@ -58,6 +59,26 @@ def key(width, height, state, tone=RED_LACQUER, radius=6, margin=1):
             fill(face, tone.base) + clipped(face, gloss + fill(box(0, height - 6, width, 6), tone.shade))
         )
     return graded(rim, metal.light, metal.shade) + line(rim, INK, 1.4) + lacquer + line(face, INK, 0.7, 0.7)
+
+
+def tab_key(width, height, state, tone=GREEN_LACQUER):
+    """A tab of a panel. The chosen tab cannot be pressed again, yet it is the one that is lit: a brighter face
+    in a gold rim, with a gold bar under its caption, while a tab that is not offered sits grey."""
+    if state is not State.CHOSEN:
+        return key(width, height, state, tone)
+    rim = inset(width, height, 0.8, 6)
+    face = inset(width, height, 2.6, 4)
+    gloss = fill(box(0, 0, width, height * 0.45), "#ffffff", 0.1)
+    shine = glow(width / 2, height * 0.35, width * 0.55, height * 0.55, GOLD.light, 0.2)
+    bar = fill(box(width * 0.22, height - 4.8, width * 0.56, 1.6, 0.8), GOLD.light)
+    return (
+        graded(rim, GOLD.light, GOLD.base)
+        + line(rim, INK, 1.4)
+        + graded(face, tone.light, tone.base)
+        + clipped(face, shine + gloss)
+        + line(face, GOLD.light, 1.2)
+        + bar
+    )
 
 
 def command_key(width, height, state):
@@ -164,7 +185,7 @@ BUTTONS = (
     ("btn6630", 66, 30, SWAPPED, key),
     ("btn7630", 76, 30, SWAPPED, green_key),
     ("btn_10045", 100, 45, USUAL, partial(key, radius=8)),
-    ("btn_4030", 48, 30, USUAL, green_key),
+    ("btn_4030", 48, 30, TAB, tab_key),
     ("btn_empty4828", 58, 28, USUAL, key),
     ("btn_empty5030", 50, 30, USUAL, partial(green_key, radius=5, margin=0.7)),
     ("btn5432", 54, 32, USUAL, command_key),  # these stand 52 by 31 apart
