@@ -73,24 +73,19 @@ protected:
             return node.kind == Kind::button || node.kind == Kind::label || node.kind == Kind::sprite;
         };
         const std::vector<NodeInfo> nodes = findAll();
+        const std::vector<NodeInfo> bars = barPieces(nodes, true);
         for (const NodeInfo& thing : nodes) {
             if (!isDrawn(thing) ||
                 !upFrom(thing.node, [&](const engine::Node& node) { return &node == menu; }))
                 continue;
-            for (const NodeInfo& part : nodes)
-                if (const engine::Node* bar = upFrom(part.node, isBar);
-                    bar && isDrawn(part) && overlap(thing.box, part.box)) {
+            for (const NodeInfo& part : bars)
+                if (thing.box.overlaps(part.box)) {
                     ADD_FAILURE() << (thing.text ? *thing.text : *thing.picture) << " " << toString(thing.box)
-                                  << " under " << drive::classNameOf(*bar) << " " << toString(part.box);
+                                  << " under " << part.text.value_or(part.picture.value_or(part.className))
+                                  << " " << toString(part.box);
                     break;
                 }
         }
-    }
-
-    static bool isBar(const engine::Node& node) {
-        const std::string name = drive::classNameOf(node);
-        return name == "ZvHead" || name == "ZvSideBar" || name == "ZvFoot" ||
-               node.tag() == ZvMyHome::headToggleTag || node.tag() == ZvMyHome::footToggleTag;
     }
 
     static std::string toString(engine::Rect box) {

@@ -95,7 +95,7 @@ TEST_P(MessagesIn, TheSignInBoardTicksTheDaysSoFar) {
     const std::vector<NodeInfo> rewards = findAll({.kind = Kind::label, .within = "ZvSign"});
     for (const NodeInfo& tick : findAll({.picture = "duihao.png"}))
         for (const NodeInfo& reward : rewards)
-            EXPECT_FALSE(reward.parent == tick.parent && overlap(tick.box, textInScene(reward)))
+            EXPECT_FALSE(reward.parent == tick.parent && tick.box.overlaps(textInScene(reward)))
                 << "the tick covers " << *reward.text;
     checkLayout("sign-in-board");
     back();

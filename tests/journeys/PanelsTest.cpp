@@ -1,8 +1,8 @@
 // Every panel that the home opens, against the head, side and foot bars and their toggles, at the shapes of
 // screen that players have.
 #include "army/EquipmentTab.h"
-#include "home/Bar.h"
 #include "journeys/ArmyJourney.h"
+#include "journeys/fixture/Layout.h"
 
 namespace journey {
 namespace {
@@ -104,18 +104,7 @@ protected:
             if (const auto* panel = dynamic_cast<const Panel*>(info.node))
                 frames.push_back(panel->getSpriteBackGround()->sceneBox());
 
-        std::vector<NodeInfo> pieces = findAll(headToggle);
-        std::ranges::copy(findAll(footToggle), std::back_inserter(pieces));
-        for (const char* bar : {"ZvHead", "ZvSideBar", "ZvFoot"}) {
-            if (!has({.className = bar}))
-                continue;
-            const Node* background =
-                static_cast<const Bar*>(find({.className = bar}).node)->getSpriteBackGround();
-            for (const NodeInfo& info : findAll({.within = bar}))
-                if (info.kind != Kind::layer && info.kind != Kind::node && info.node != background)
-                    pieces.push_back(info);
-        }
-
+        const std::vector<NodeInfo> pieces = barPieces(findAll(), false);
         std::vector<std::string> cut;
         for (const NodeInfo& piece : pieces)
             if (std::ranges::any_of(frames, [&](Rect frame) { return frame.overlaps(piece.box); }))

@@ -90,7 +90,7 @@ protected:
         for (const NodeInfo& price : labels)
             for (const NodeInfo& about : labels)
                 if (price.tag == priceTag && about.tag == aboutTag && about.parent == price.parent)
-                    EXPECT_FALSE(overlap(textInScene(price), textInScene(about)))
+                    EXPECT_FALSE(textInScene(price).overlaps(textInScene(about)))
                         << *price.text << " touches " << *about.text;
     }
 

@@ -23,7 +23,7 @@ TEST_F(World, BossesStandClearOfTheSignpostsAndOfEachOther) {
         for (int i = 0; i < std::ssize(G_aBossData); ++i) {
             const NodeInfo boss = find({.className = "PlayerV2", .tag = ZvMyHome::firstBossTag + i});
             for (const NodeInfo& thing : things)
-                EXPECT_FALSE(thing.id != boss.id && overlap(boss.box, thing.box))
+                EXPECT_FALSE(thing.id != boss.id && boss.box.overlaps(thing.box))
                     << G_aBossData[i].m_strBossKey << " and " << thing.tag << " in scene " << place;
         }
         checkLayout("bosses-" + std::to_string(place));
