@@ -71,7 +71,7 @@ LOOKS = {
         hair.topknot(BROWN, BLUE), hats.headband(PAPER), gear=clothes.quiver(),
     ),
     105: Look(  # Rascal
-        WIND, clothes.vest(GRASS, WARM, WOOD, SAND), weapons.stick(),
+        ROVER, clothes.vest(GRASS, WARM, WOOD, SAND), weapons.stick(),
         hair.spiky(BROWN), face=faces.plaster(), build=CHILD, mouth="grin",
     ),
     106: Look(  # Farmhand
