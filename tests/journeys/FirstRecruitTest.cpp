@@ -12,7 +12,7 @@ namespace {
 
 constexpr int candidates = 3;
 constexpr int pairs = candidates * candidates;
-constexpr int rascalRow = 5;
+constexpr int rascalRow = 41;
 /// Plus a PersuasionOption.
 constexpr int firstChoiceTag = 6000;
 

@@ -71,7 +71,7 @@ LOOKS = {
         hair.topknot(BROWN, BLUE), hats.headband(PAPER), gear=clothes.quiver(),
     ),
     105: Look(  # Rascal
-        ROVER, clothes.vest(GRASS, WARM, WOOD, SAND), weapons.stick(),
+        WIND, clothes.vest(GRASS, WARM, WOOD, SAND), weapons.stick(),
         hair.spiky(BROWN), face=faces.plaster(), build=CHILD, mouth="grin",
     ),
     106: Look(  # Farmhand
@@ -230,6 +230,10 @@ LOOKS = {
     140: Look(  # Champion
         HERO, clothes.vest(RED, TAN, BLACK, GOLD), weapons.gauntlets(),
         hair.spiky(BROWN), hats.headband(RED), faces.scar(), build=BURLY, skin=TAN, eyes="keen", mouth="grin",
+    ),
+    141: Look(  # the Meadow's Rascal: the same boy, under a rover's colour
+        ROVER, clothes.vest(GRASS, WARM, WOOD, SAND), weapons.stick(),
+        hair.spiky(BROWN), face=faces.plaster(), build=CHILD, mouth="grin",
     ),
     8: Look(  # a man who has become a Sage
         SAGE, clothes.gown(SNOW, JADE, GOLD), weapons.orb_staff(JADE),
