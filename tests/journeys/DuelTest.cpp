@@ -235,14 +235,14 @@ TEST_P(DuelScreens, AnEnemyWhoIsWonOverJoinsTheReserve) {
     EXPECT_EQ(money(), plenty);
 
     EXPECT_TRUE(fight());
-    EXPECT_EQ(reported(Report::recruits), "5");
+    EXPECT_EQ(reported(Report::recruits), "41");
     EXPECT_EQ(reported(Report::victors), "1");
     EXPECT_EQ(money(), plenty - price + std::stoi(wire().lastReply("report").at(4)));
     expectArmyKept();
     walkTo(Place::barracks);
     use(SceneAction::Kind::reserveList);
     ASSERT_EQ(G_aRoleDataYobi.size(), 1u);
-    EXPECT_EQ(G_aRoleDataYobi[0].oldId(), 5);
+    EXPECT_EQ(G_aRoleDataYobi[0].oldId(), 41);
 }
 
 TEST_F(Duel, AnOfferNeedsTheHpTheMpAndMoneyThatIsNotYetPromised) {
@@ -284,7 +284,7 @@ TEST_F(Duel, AFighterWhoSpendsItsLastHpOnAnOfferWinsButSharesNothing) {
     press(Text::persuade);
     press(fortune);
     EXPECT_TRUE(fight());
-    EXPECT_EQ(reported(Report::recruits), "5");
+    EXPECT_EQ(reported(Report::recruits), "41");
     EXPECT_EQ(reported(Report::victors), "");
     EXPECT_EQ(G_aRoleData[0][RoleKey::wins], 0);
     expectArmyKept();

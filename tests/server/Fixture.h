@@ -45,7 +45,7 @@ protected:
 
     /// Wins the first boss of the meadow over, and returns its identifier.
     static int recruit(Client& client) {
-        EXPECT_THAT(client.report({.opponent = "rascal", .scene = 6, .persuaded = "5"}), Succeeds());
+        EXPECT_THAT(client.report({.opponent = "rascal", .scene = 6, .persuaded = "41"}), Succeeds());
         return client.ask("roles", 0, 1, 0, 1).roles(3).at(0).roleId();
     }
 

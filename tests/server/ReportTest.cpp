@@ -89,7 +89,7 @@ TEST_F(Report, ARecruitWhoFindsNoRoomGivesTheMoneyBack) {
         recruit(ann);
     const int plain = ann.report({.opponent = "rascal", .scene = 6}).number(4);
     const int coins = ann.sync()[EnvKey::money];
-    EXPECT_EQ(ann.report({.opponent = "rascal", .scene = 6, .persuaded = "5", .offered = 50}).number(4),
+    EXPECT_EQ(ann.report({.opponent = "rascal", .scene = 6, .persuaded = "41", .offered = 50}).number(4),
               plain + 50);
     EXPECT_EQ(ann.sync()[EnvKey::money], coins + plain);
     EXPECT_EQ(ann.sync()[EnvKey::roleCount], 99);
@@ -99,7 +99,7 @@ TEST_F(Report, OneThatComesTwiceIsBookedOnceEvenAcrossARestart) {
     const std::string line = ann.reportLine({.opponent = "rascal",
                                              .scene = 6,
                                              .gains = gainsOf({.m_nExpPlus = 50}),
-                                             .persuaded = "5",
+                                             .persuaded = "41",
                                              .offered = 50});
     const Answer first = ann.send("report", line);
     ASSERT_THAT(first, Succeeds());
@@ -124,8 +124,8 @@ TEST_F(Report, WhatNoBattleCouldGiveIsRefused) {
         {.opponent = "rascal", .scene = 6, .gains = "1_2_3"},
         {.opponent = "rascal", .scene = 6, .survivors = "1_1"},
         {.opponent = "rascal", .scene = 6, .persuaded = "34"},
-        {.opponent = "rascal", .scene = 6, .persuaded = "5_5"},
-        {.opponent = "rascal", .scene = 6, .persuaded = "5", .offered = -500},
+        {.opponent = "rascal", .scene = 6, .persuaded = "41_41"},
+        {.opponent = "rascal", .scene = 6, .persuaded = "41", .offered = -500},
         {.opponent = "bigHu", .scene = 21, .persuaded = "26"},
         {.opponent = "wanderer", .scene = 39, .persuaded = "33"},
         {.opponent = "crow", .scene = 43, .persuaded = "32", .offered = 4200},

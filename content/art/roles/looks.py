@@ -231,6 +231,10 @@ LOOKS = {
         HERO, clothes.vest(RED, TAN, BLACK, GOLD), weapons.gauntlets(),
         hair.spiky(BROWN), hats.headband(RED), faces.scar(), build=BURLY, skin=TAN, eyes="keen", mouth="grin",
     ),
+    141: Look(  # the Meadow's Rascal: the same boy, under a rover's colour
+        ROVER, clothes.vest(GRASS, WARM, WOOD, SAND), weapons.stick(),
+        hair.spiky(BROWN), face=faces.plaster(), build=CHILD, mouth="grin",
+    ),
     8: Look(  # a man who has become a Sage
         SAGE, clothes.gown(SNOW, JADE, GOLD), weapons.orb_staff(JADE),
         hair.long(STONE) + hair.topknot(STONE, JADE), face=faces.goatee(STONE), gear=clothes.cloak(JADE),
