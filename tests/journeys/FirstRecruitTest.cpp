@@ -112,6 +112,7 @@ TEST_P(FirstRecruit, NoNewLeaderFloorsTheRascalBeforeHeCanBeTalkedRound) {
     use(SceneAction::Kind::reserveList);
     ASSERT_EQ(G_aRoleDataYobi.size(), 1u);
     EXPECT_EQ(G_aRoleDataYobi[0].oldId(), rascalRow);
+    checkLayout("reserve-rascal");
 }
 
 } // namespace
