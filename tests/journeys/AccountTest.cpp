@@ -253,8 +253,9 @@ TEST_F(Account, SettingsThatAreNotSavedChangeNothing) {
     // goes by its name.
     for (const char mark : std::string_view("!\"#$%&'()*+-./:;<=>?@[\\]^_`{|}~"))
         for (const Text row : {Text::passwordNote, Text::passwordRefused})
-            if (ZvFunc::isCanInput(std::string("a1") + mark))
+            if (ZvFunc::isCanInput(std::string("a1") + mark)) {
                 EXPECT_NE(Words(row).find(mark), std::string::npos) << mark;
+            }
     saveSettings("eight888", "a#b");
     EXPECT_TRUE(sees(Text::emailRefused));
     EXPECT_EQ(wire().count("settings"), 0);

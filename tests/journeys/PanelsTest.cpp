@@ -136,8 +136,9 @@ TEST_P(PanelsBesideBars, NoPanelCoversABarAndEveryBarComesBack) {
             open(*this);
             ASSERT_TRUE(has({.className = panel})) << where << '\n' << describeScreen();
             EXPECT_THAT(barsUnderPanels(), IsEmpty()) << where;
-            if (showsBalances)
+            if (showsBalances) {
                 EXPECT_TRUE(has({.className = "ZvHead"}) && has({.className = "ZvFoot"})) << where;
+            }
             checkLayout("panel-" + where);
             closeAll();
             EXPECT_TRUE(barsAre(barsUp)) << "after " << where << '\n' << describeScreen();

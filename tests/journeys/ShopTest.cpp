@@ -89,9 +89,10 @@ protected:
         const std::vector<NodeInfo> labels = findAll({.kind = Kind::label, .within = shop.className});
         for (const NodeInfo& price : labels)
             for (const NodeInfo& about : labels)
-                if (price.tag == priceTag && about.tag == aboutTag && about.parent == price.parent)
+                if (price.tag == priceTag && about.tag == aboutTag && about.parent == price.parent) {
                     EXPECT_FALSE(textInScene(price).overlaps(textInScene(about)))
                         << *price.text << " touches " << *about.text;
+                }
     }
 
     /// The first row stands as far below the title as the rows stand apart.
