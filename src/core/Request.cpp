@@ -21,14 +21,6 @@ RequestLine credentials() {
                              shZvEvn.getStringForKey(EnvKey::armyName), Slot::channelNo);
 }
 
-/// White space, at most one sign, then a digit: what toInt() reads as the number it shows.
-bool startsWithNumber(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
-    if (text.starts_with('+') || text.starts_with('-'))
-        text.remove_prefix(1);
-    return !text.empty() && StringUtil::isDigit(text.front());
-}
-
 ReplyLine readResponse(const std::string& name, const engine::HttpResponse& response, bool emptyLastCounts) {
     if (!name.empty())
         engine::logInfo(ZvFunc::format("%s completed", name));
@@ -108,7 +100,7 @@ std::int64_t ReplyLine::number64(int field) const {
 
 bool ReplyLine::hasCode() const {
     // Any page from a proxy deciphers into some fields, and a first one that is no number would read as 0.
-    return size() >= 2 && startsWithNumber(text(0));
+    return size() >= 2 && StringUtil::startsWithNumber(text(0));
 }
 
 int ReplyLine::code() const {

@@ -1,5 +1,7 @@
 #include "core/StringUtil.h"
 
+#include <utility>
+
 namespace StringUtil {
 
 namespace {
@@ -35,11 +37,27 @@ std::vector<int> splitInts(std::string_view text, char separator) {
     return numbers;
 }
 
-std::int64_t toInt64(std::string_view text) {
+namespace {
+
+/// What follows the white space and the one sign that may lead a number, and whether that sign is a minus.
+std::pair<std::string_view, bool> digitsOf(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+'))
         text.remove_prefix(1);
+    return {text, negative};
+}
+
+} // namespace
+
+bool startsWithNumber(std::string_view text) {
+    const std::string_view digits = digitsOf(text).first;
+    return !digits.empty() && isDigit(digits.front());
+}
+
+std::int64_t toInt64(std::string_view text) {
+    const auto [digits, negative] = digitsOf(text);
+    text = digits;
 
     using Limits = std::numeric_limits<std::int64_t>;
     std::int64_t value = 0;

@@ -55,6 +55,8 @@ constexpr bool isLetter(char character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
 }
 
+/// True if white space, at most one sign and then a digit lead: if toInt64() reads a number that is there.
+bool startsWithNumber(std::string_view text);
 /// Reads white space, a sign and digits, and ignores what follows; 0 if no digit leads.
 std::int64_t toInt64(std::string_view text);
 int toInt(std::string_view text);
