@@ -23,9 +23,10 @@ struct Matchup {
 };
 constexpr Matchup matchups[] = {{1, 2, 1}, {2, 1, 2}, {3, 6, 4}, {4, 3, 5}, {5, 4, 6}, {6, 5, 3}};
 
-/// The hit bonus of an attacker who is more than so many times as lucky as the defender. The ratio is worked
-/// out in single precision and compared with these exact thresholds, so lucks of 6 to 5 (a ratio a hair
-/// above 1.2 in single precision) already earn the third bonus.
+/// The hit bonus of an attacker who is more than so many times as lucky as the defender, the ratio being the
+/// attacker's luck over one more than the defender's. It is worked out in single precision and compared with
+/// these exact thresholds, so a luck of 120 against 99 (a ratio of 1.2, a hair above it in single precision)
+/// already earns the third bonus.
 struct HitBonus {
     double aboveRatio;
     int percent;
