@@ -86,7 +86,6 @@ void ZvMyHome::getHttpArmySync() {
               .path = Text::pathSync,
               .line = syncLine(),
               .minFields = Field::count,
-              .emptyLastCounts = true, // the closing field
               .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedArmySync),
               .onFailed = hold([this] { failSync(syncFailed, Text::serverUnreachable); })},
              Text::syncing);
