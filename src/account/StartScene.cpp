@@ -196,8 +196,7 @@ void StartScene::getHttpInfo() {
     for (const std::string_view key : {EnvKey::armyName, EnvKey::email, EnvKey::password})
         line.add(shZvEvn.getStringForKey(key));
     line.add(Slot::languageCode, "", "", TextSlot::phoneInfo);
-    // The reply may end in an empty text, such as the share text.
-    postLine("chk_ver_zv", Text::pathVersion, line, hold(&StartScene::onHttpRequestCompleted), true);
+    postLine("chk_ver_zv", Text::pathVersion, line, hold(&StartScene::onHttpRequestCompleted));
 }
 
 void StartScene::onHttpRequestCompleted(const ReplyLine& reply) {

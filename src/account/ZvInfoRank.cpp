@@ -132,7 +132,6 @@ void ZvInfoRank::getHttpData(int page) {
           .line = RequestLine::languageHead().add(TextSlot::sessionId, TextSlot::deviceSerial,
                                                   ZvFunc::G_nFmMode, kind(), page, "e"),
           .minFields = Field::count,
-          .emptyLastCounts = true, // a ranking without a subtitle
           .resend = true,
           .onSuccess =
               hold([this, page](const ReplyLine& reply) { onHttpRequestCompletedGetData(page, reply); }),

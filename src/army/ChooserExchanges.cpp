@@ -81,7 +81,6 @@ void ZvMyEquList::getHttpEquLvUpInfo() {
                          .path = Text::pathEquipmentLevelInfo,
                          .line = lineWith(m_nCurEaid),
                          .minFields = NeedsField::count,
-                         .emptyLastCounts = true, // a level that brings no bonus
                          .onSuccess = hold(&ZvMyEquList::onHttpRequestCompletedEquLvUpInfo)}));
 }
 
@@ -122,7 +121,6 @@ void ZvMyEquList::getHttpMsg() {
                  .path = Text::pathMessage,
                  .line = lineWith(adviceFunction, 0),
                  .minFields = contentField + 1,
-                 .emptyLastCounts = true, // no advice
                  .onSuccess = hold(&ZvMyEquList::onHttpRequestCompletedMsg),
                  .onRefused = hold([this](const ReplyLine& reply) { showAdvice(reply.serverText()); }),
                  .onFailed = hold([this] { showAdvice(Text::messageFailed); })}));

@@ -50,6 +50,18 @@ void callIfSet(const auto& handler, const auto&... arguments) {
         handler(arguments...);
 }
 
+void post(const std::string& name, Text path, const RequestLine& line, ReplyHandler onReply,
+          bool emptyLastCounts) {
+    engine::director().http().send(
+        {.url = ZvFunc::getUrlZV(path),
+         .headers = {"Content-Type: application/json; charset=utf-8", "Expect:"},
+         .body = ZvFunc::EncodeForHttp(line.text()),
+         .tag = name},
+        [name, onReply = std::move(onReply), emptyLastCounts](const engine::HttpResponse& response) {
+            callIfSet(onReply, readResponse(name, response, emptyLastCounts));
+        });
+}
+
 void finish(const Request& request, Outcome outcome, const ReplyLine& reply) {
     callIfSet(request.onFinished);
     switch (outcome) {
@@ -109,7 +121,7 @@ int ReplyLine::code() const {
 
 void sendRequest(Request request) {
     const bool emptyLastCounts = request.emptyLastCounts;
-    postLine(
+    post(
         request.name, request.path, request.line,
         [request](const ReplyLine& reply) mutable {
             const Outcome outcome = judge(request, reply);
@@ -121,14 +133,6 @@ void sendRequest(Request request) {
         emptyLastCounts);
 }
 
-void postLine(const std::string& name, Text path, const RequestLine& line, ReplyHandler onReply,
-              bool emptyLastCounts) {
-    engine::director().http().send(
-        {.url = ZvFunc::getUrlZV(path),
-         .headers = {"Content-Type: application/json; charset=utf-8", "Expect:"},
-         .body = ZvFunc::EncodeForHttp(line.text()),
-         .tag = name},
-        [name, onReply = std::move(onReply), emptyLastCounts](const engine::HttpResponse& response) {
-            callIfSet(onReply, readResponse(name, response, emptyLastCounts));
-        });
+void postLine(const std::string& name, Text path, const RequestLine& line, ReplyHandler onReply) {
+    post(name, path, line, std::move(onReply), false);
 }

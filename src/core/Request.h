@@ -64,8 +64,8 @@ private:
 class ReplyLine {
 public:
     ReplyLine() = default;
-    /// From the deciphered line. An empty last field does not count, unless the reply is one whose last
-    /// field may rightly be empty: then a closing "^" stands for that field.
+    /// From the deciphered line. An empty last field does not count, unless the reply is one of the few whose
+    /// last field may rightly be empty: then a closing "^" stands for that field.
     explicit ReplyLine(std::string_view line, bool emptyLastCounts = false);
 
     int size() const { return static_cast<int>(m_fields.size()); }
@@ -95,8 +95,9 @@ struct Request {
     int minFields = 2;
     /// The same for a reply whose need depends on what it says.
     std::function<bool(const ReplyLine&)> isComplete;
-    /// For a reply whose last field may be an empty list or text, or one that nobody reads: a closing "^"
-    /// then counts as that field.
+    /// Only for the few replies whose last field may rightly be empty, such as a list with nothing in it: a
+    /// closing "^" then counts as that field. Every other reply drops an empty last field, as every split
+    /// does, so that a reply which ends early is short however it ends.
     bool emptyLastCounts = false;
     /// Whether a first failure is answered by sending the line once more, which calls no handler.
     bool resend = false;
@@ -116,5 +117,4 @@ void sendRequest(Request request);
 
 /// One send and no judging, for a reply that has no result code. A failed exchange gives a reply without
 /// fields.
-void postLine(const std::string& name, Text path, const RequestLine& line, ReplyHandler onReply,
-              bool emptyLastCounts = false);
+void postLine(const std::string& name, Text path, const RequestLine& line, ReplyHandler onReply);

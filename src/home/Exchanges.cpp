@@ -91,7 +91,6 @@ void ZvMyHome::signIn() {
     exchangeShowing({.name = "zv_sh_signin",
                      .path = Text::pathSignIn,
                      .line = armyLine(),
-                     .emptyLastCounts = true, // the diamonds' text, or the closing field
                      .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedSignIn)},
                     &ZvMyHome::showSignAnswer);
 }
@@ -104,14 +103,14 @@ void ZvMyHome::onHttpRequestCompletedSignIn(const ReplyLine& reply) {
         shZvEvn.plusValueByKey(EnvKey::diamonds, reply.number(Field::diamonds));
         text += '\n' + reply.text(Field::diamondsText);
     }
-    // The last field only marks the end.
-    const bool countsDays = reply.size() - 1 > Field::days;
+    // The days come with 18 fields or more, and the colour only with more than 18.
+    const bool countsDays = reply.size() > Field::textColour;
     if (countsDays) {
         setGString(TextSlot::signRewards, reply.text(Field::rewards));
         setGInt(Slot::signDays, reply.number(Field::days));
         setGString(TextSlot::signMsg, text);
     }
-    if (reply.size() - 1 > Field::textColour)
+    if (reply.size() > Field::textColour + 1)
         setGInt(Slot::signMsgColour, reply.number(Field::textColour));
     resetHeader(HeadItem::money);
     resetHeader(HeadItem::diamonds);
@@ -205,7 +204,6 @@ void ZvMyHome::getHttpRole2Msg() {
                  .path = Text::pathMessage,
                  .line = messageLine(keepersLineTopic, getGInt(Slot::onlineHisShowed)),
                  .minFields = MessageField::count,
-                 .emptyLastCounts = true, // the keeper may have nothing to say
                  .onFinished = hold(&ZvMyHome::resumeMenus),
                  .onSuccess = onHttpRequestCompletedRole2Msg});
 }

@@ -125,7 +125,6 @@ void ZvMyHome::getHttpSceneRoleList(int scene) {
          .path = Text::pathScene,
          .line = RequestLine::sessionHead().add(Slot::languageCode, scene, TextSlot::deviceSerial,
                                                 ZvFunc::getMaxLvInTeam(G_aRoleData), ZvFunc::G_nFmMode, "e"),
-         .emptyLastCounts = true, // the closing field, which is not a boss
          .onSuccess = ifStillHere(guard(&ZvMyHome::onHttpRequestCompletedSceneRoleList)),
          .onFailed = ifStillHere([this](const ReplyLine&) {
              m_nNetState = sceneRequestFailed;

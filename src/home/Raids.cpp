@@ -88,7 +88,6 @@ void ZvMyHome::getHttpPreChuanSong() {
                          m_nChuanSongType, m_nOfferNum2, m_nOfferNum1, m_strTargetArmyId, TextSlot::sessionId,
                          TextSlot::deviceSerial, m_strTargetText, G_nFmMode, "e"),
                      .minFields = TeleportField::count,
-                     .emptyLastCounts = true, // the closing field
                      .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedPreChuanSong)},
                     &ZvMyHome::showRaidFailure, Text::dataUnavailable);
 }
@@ -119,7 +118,6 @@ void ZvMyHome::getHttpEnemyTeamData() {
                      .path = Text::pathEnemyArmy,
                      .line = RequestLine::languageHead().add(TextSlot::targetArmyId).addDeviceTail(),
                      .minFields = ArmyField::count,
-                     .emptyLastCounts = true, // the closing field
                      .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedEnemyTeamData)},
                     &ZvMyHome::showRaidFailure, Text::dataUnavailable);
 }

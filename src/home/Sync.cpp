@@ -69,9 +69,11 @@ void takeArmyValues(const ReplyLine& reply) {
 } // namespace
 
 void ZvMyHome::doSync() {
-    // Unsigned, so that a clock which was put back syncs too.
+    // Only once more than five minutes have passed: at exactly 300 s it is not due. Unsigned, so that a clock
+    // which was put back syncs too.
     const std::int64_t now = getSecondZV();
-    if (static_cast<std::uint64_t>(now - m_time_last) <= secondsBetweenSyncs)
+    const bool due = static_cast<std::uint64_t>(now - m_time_last) > secondsBetweenSyncs;
+    if (!due)
         return;
     m_time_last = now;
     getHttpArmySync();
@@ -86,7 +88,6 @@ void ZvMyHome::getHttpArmySync() {
               .path = Text::pathSync,
               .line = syncLine(),
               .minFields = Field::count,
-              .emptyLastCounts = true, // the closing field
               .onSuccess = hold(&ZvMyHome::onHttpRequestCompletedArmySync),
               .onFailed = hold([this] { failSync(syncFailed, Text::serverUnreachable); })},
              Text::syncing);

@@ -68,8 +68,7 @@ Request ToolSeller::purchaseRequest() const {
             .line = RequestLine::sessionHead().add(
                 TextSlot::offerId, ZvFunc::getTotalExpFromKey(), ZvFunc::getMaxDiffExpFromKey(),
                 Slot::languageCode, Slot::buyQuantity, TextSlot::deviceSerial, ZvFunc::G_nFmMode),
-            .minFields = 5,
-            .emptyLastCounts = true}; // the shop does not read the last field
+            .minFields = 5};
 }
 
 void ToolSeller::receive(const ReplyLine& reply) {

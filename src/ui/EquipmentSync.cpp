@@ -24,7 +24,6 @@ Request equipmentSync(Panel& panel, std::function<void()> onSynced, std::functio
     return {.name = "zv_sh_equsync",
             .path = Text::pathEquipmentSync,
             .line = RequestLine::languageHead().add(1, 1).addDeviceTail(),
-            .emptyLastCounts = true, // the closing field
             .onSuccess = panel.hold(synced),
             .onFailed = panel.hold(failed)};
 }

@@ -155,6 +155,15 @@ TEST_F(Requests, CountAClosingEmptyFieldOnlyWhereTheyAreToldTo) {
     EXPECT_EQ(ReplyLine("0^^a^", true).size(), 4);
     EXPECT_EQ(ReplyLine("0^^a^", false).size(), 3);
     EXPECT_EQ(ReplyLine("", true).size(), 0);
+
+    // A line without a result code ends as every other does: an inner empty field counts, a last one not.
+    replies = {"202^^1^"};
+    sent.clear();
+    ReplyLine heardLine;
+    postLine("check", path, RequestLine().add(1), [&](const ReplyLine& reply) { heardLine = reply; });
+    platform.finishRequests();
+    EXPECT_EQ(heardLine.size(), 3);
+    EXPECT_EQ(heardLine.text(2), "1");
 }
 
 TEST_F(Requests, HoldAClosedScreenUntilTheSecondReplyAndNoLonger) {

@@ -128,7 +128,7 @@ TEST_F(Home, AFigureThatCannotBeMadeStopsTheStageButNotTheGame) {
     walkTo(Place::hall);
 }
 
-TEST_F(Home, SyncsOnEntryOnlyFiveMinutesAfterTheLastSyncOrWhenTheClockWentBack) {
+TEST_F(Home, SyncsOnEntryOnlyMoreThanFiveMinutesAfterTheLastSyncOrWhenTheClockWentBack) {
     arrive();
     const struct {
         const char* name;
@@ -136,6 +136,7 @@ TEST_F(Home, SyncsOnEntryOnlyFiveMinutesAfterTheLastSyncOrWhenTheClockWentBack) 
         bool syncs;
     } cases[] = {
         {"200 s after the last", 200, false},
+        {"300 s after the last: not yet more than 300", 300, false},
         {"301 s after the last", 301, true},
         {"a clock put back before the last", -60, true},
     };

@@ -229,9 +229,10 @@ TEST_F(Messages, TheRankingsOutlastBadReplies) {
     checkLayout("rankings-empty");
     const int asked = wire().count("rankings");
     wire().replaceNext("rankings", "0^^0^^");
+    wire().replaceNext("rankings", "0^^0^^");
     pressAndSettle(sun + 4);
-    EXPECT_EQ(wire().count("rankings"), asked + 1) << "a ranking without a subtitle is complete";
-    EXPECT_FALSE(sees(Text::networkFailed));
+    EXPECT_EQ(wire().count("rankings"), asked + 2) << "a ranking without a subtitle is short";
+    EXPECT_TRUE(sees(Text::networkFailed));
 
     wire().replaceNext("rankings", "8055^ended");
     pressAndSettle(sun);
