@@ -280,8 +280,20 @@ TEST_F(Messages, TheRankingsOutlastBadReplies) {
 TEST_P(MessagesIn, TheLogIsPagedAndItsMessagesAreRead) {
     arrive({.language = GetParam()});
     openInHall(Act::ownInformation);
+    // An empty log is news, not trouble: it is not written in red on the slip of an error.
+    const auto status = [this] {
+        const NodeInfo label = find({.className = "StatusLine"});
+        return std::pair{static_cast<engine::Label*>(label.node)->color() == Ink::red,
+                         has({.picture = "statusback.png", .within = "ZvMyInfoSceneV2"})};
+    };
     EXPECT_TRUE(sees(Text::eventLogEmpty));
+    EXPECT_EQ(status(), std::pair(false, false));
     checkLayout("log-empty");
+    pressAndSettle(Tag::cancel);
+    wire().failNext("message");
+    use(Act::ownInformation);
+    EXPECT_TRUE(sees(Text::messageFailed));
+    EXPECT_EQ(status(), std::pair(true, true));
     pressAndSettle(Tag::cancel);
 
     sufferRaids(7);
