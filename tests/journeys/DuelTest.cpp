@@ -89,7 +89,7 @@ TEST_F(Duel, AStrikeWindsUpClashesLandsAndOnlyThenHurts) {
     tick(40);
     checkLayout("strike-damage");
     EXPECT_TRUE(sees(format("-%d", hp - enemy().m_nCurHp)));
-    EXPECT_TRUE(sees(format("HP:%d/%d", enemy().m_nCurHp, hp)));
+    EXPECT_TRUE(sees(format(Text::cardHp, enemy().m_nCurHp, hp)));
     EXPECT_EQ(fighter().m_nCurMp, fighter().m_nMaxMp - battle()->players()[0].skill().m_nMpCost);
 }
 
