@@ -156,7 +156,7 @@ TEST_F(StoreTest, OpensWebAddressesAndThePagesOfThePackOnly) {
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/five-banners/",
                                              fileUrl(packFolder + "/help-en.html")));
     EXPECT_EQ(fileUrl("/a b/云/c.html"), "file:///a%20b/%E4%BA%91/c.html");
-    EXPECT_EQ(fileUrl("relative/../x.html"), "file://" + (fs::current_path() / "x.html").string());
+    EXPECT_EQ(fileUrl("relative/../x.html"), fileUrl(fs::current_path() / "x.html"));
 }
 
 } // namespace
