@@ -66,7 +66,10 @@ int ZvMyInfoSceneV2::showPage(const std::string& text, int total) {
         total = 0;
     else
         m_records = EventRecord::readPage(text, perPage);
-    showStatus(total == 0 ? Text::eventLogEmpty : Wording());
+    if (total == 0)
+        m_pStatusLabel->showNote(Text::eventLogEmpty, roomFor(*m_pStatusLabel));
+    else
+        showStatus({});
     showInfo();
     return total;
 }

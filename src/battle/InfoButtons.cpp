@@ -83,8 +83,8 @@ void InfoButtons::show() {
     for (const Combatant& combatant : m_team) {
         if (auto* button = m_pMenu->childByTag<MenuItem>(tagOf(combatant))) {
             button->setVisible(combatant.isAlive());
-            write(*button, hp, format("H%d/%d", combatant.unit->m_nCurHp, combatant.unit->m_nMaxHp));
-            write(*button, mp, format("M%d/%d", combatant.unit->m_nCurMp, combatant.unit->m_nMaxMp));
+            write(*button, hp, format(Text::cardHp, combatant.unit->m_nCurHp, combatant.unit->m_nMaxHp));
+            write(*button, mp, format(Text::cardMp, combatant.unit->m_nCurMp, combatant.unit->m_nMaxMp));
         }
     }
     m_pMenu->setVisible(true);

@@ -64,8 +64,8 @@ void ZvProfile::setContentText(Line line, const std::string& text) {
 void ZvProfile::describe(const RoleV2& unit) {
     using ZvFunc::format;
     setContentText(Line::name, unit.getName());
-    setContentText(Line::hp, format("HP:%d/%d", unit.m_nCurHp, unit.m_nMaxHp));
-    setContentText(Line::mp, format("MP:%d/%d", unit.m_nCurMp, unit.m_nMaxMp));
+    setContentText(Line::hp, format(Text::cardHp, unit.m_nCurHp, unit.m_nMaxHp));
+    setContentText(Line::mp, format(Text::cardMp, unit.m_nCurMp, unit.m_nMaxMp));
     setContentText(Line::level, unit.getLvKindName());
     setContentText(Line::speed, format(Text::speedShort, unit.getBattlePower(Stat::speed)));
     setContentText(Line::luck, format(Text::luckShort, unit.getBattlePower(Stat::luck)));

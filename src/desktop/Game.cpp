@@ -22,7 +22,7 @@ std::unique_ptr<server::Server> startStandIn(const Options& options, engine::Clo
 
 Game::Game(const Options& options, Devices devices, Store::Access access)
     : m_launchOptions{options.seed, options.server}, m_files(options.content),
-      m_shell(options.home, options.language, std::move(devices.outlets), access),
+      m_shell(options.home, options.language, std::move(devices.outlets), access, &m_files),
       m_audio(m_files, devices.speaker), m_platform{m_painter,     m_fonts,           m_audio, m_files,
                                                     devices.clock, devices.transport, m_shell} {
     if (const auto problem = Settings::parse(m_files.read(Settings::fileName).value_or("")).problem();

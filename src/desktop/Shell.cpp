@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <random>
 #include <sys/utsname.h>
 
@@ -24,8 +25,9 @@ int languageOfLocale() {
 
 } // namespace
 
-Shell::Shell(const std::string& home, std::optional<int> language, Outlets outlets, Store::Access access)
-    : m_store(home, access), m_language(language), m_outlets(std::move(outlets)) {}
+Shell::Shell(const std::string& home, std::optional<int> language, Outlets outlets, Store::Access access,
+             const PackFiles* pack)
+    : m_store(home, access), m_language(language), m_outlets(std::move(outlets)), m_pack(pack) {}
 
 int Shell::getChaNo() {
     return desktopChannel;
@@ -55,8 +57,10 @@ int Shell::getLanguageCode() {
 void Shell::openUrlZV(const std::string& url) {
     if (isWebAddress(url))
         m_outlets.open(url);
+    else if (const auto page = m_pack ? m_pack->pathOf(url) : std::nullopt)
+        m_outlets.open(fileUrl(*page));
     else
-        engine::logError("not a web address: " + url);
+        engine::logError("neither a web address nor a page of the pack: " + url);
 }
 
 int Shell::setIntegerForKeyZV(const std::string& key, int value) {
@@ -93,6 +97,24 @@ std::uint32_t Shell::secureRandom() {
 bool isWebAddress(std::string_view url) {
     return (url.starts_with("http://") || url.starts_with("https://")) &&
            std::ranges::none_of(url, [](unsigned char byte) { return byte <= ' '; });
+}
+
+std::string fileUrl(const std::string& path) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char byte : std::filesystem::absolute(path).lexically_normal().string()) {
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') ||
+                           std::string_view("/-._~").find(static_cast<char>(byte)) != std::string_view::npos;
+        if (plain) {
+            url += static_cast<char>(byte);
+        } else {
+            url += '%';
+            url += digits[byte >> 4];
+            url += digits[byte & 0xF];
+        }
+    }
+    return url;
 }
 
 } // namespace desktop

@@ -2,6 +2,7 @@
 // clipboard, and the store.
 #pragma once
 
+#include "desktop/PackFiles.h"
 #include "desktop/Store.h"
 #include "engine/Platform.h"
 
@@ -17,16 +18,16 @@ struct Outlets {
 
 class Shell : public engine::Host {
 public:
-    /// Without a language, the locale decides.
+    /// Without a language, the locale decides. Without a pack, only web addresses can be opened.
     Shell(const std::string& home, std::optional<int> language, Outlets outlets,
-          Store::Access access = Store::Access::own);
+          Store::Access access = Store::Access::own, const PackFiles* pack = nullptr);
 
     int getChaNo() override;
     std::string getPhoneInfo() override;
     /// Made up once for each home folder, so it says nothing about the machine.
     std::string getSerialNo() override;
     int getLanguageCode() override;
-    /// Opens http and https addresses only.
+    /// Opens http and https addresses, and a page of the pack, named by its file name, as a file URL.
     void openUrlZV(const std::string& url) override;
     void shareToSNS(const std::string& text) override { m_outlets.share(text); }
 
@@ -45,9 +46,12 @@ private:
     Store m_store;
     std::optional<int> m_language;
     Outlets m_outlets;
+    const PackFiles* m_pack;
 };
 
 /// True for an http or https address without spaces or control characters.
 bool isWebAddress(std::string_view url);
+/// The file URL of a path, made absolute, with every byte that a URL may not hold as it is escaped.
+std::string fileUrl(const std::string& path);
 
 } // namespace desktop

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int usualSize = 22;
 constexpr float slipMargin = 5;
+constexpr Color noteInk{220, 220, 200};
 
 } // namespace
 
@@ -20,8 +21,15 @@ StatusLine::StatusLine(Point anchor, Point at)
 }
 
 void StatusLine::show(const Wording& words, Size room) {
+    setColor(Ink::red);
     setTextToFit(*this, words, usualSize, room);
     m_pSlip->setVisible(!text().empty());
     m_pSlip->setSize({width() + 2 * slipMargin, height()});
     m_pSlip->setPosition(size().at(Anchor::centre));
+}
+
+void StatusLine::showNote(const Wording& words, Size room) {
+    setColor(noteInk);
+    setTextToFit(*this, words, usualSize, room);
+    m_pSlip->setVisible(false);
 }

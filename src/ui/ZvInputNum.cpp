@@ -24,6 +24,14 @@ bool mayBeInArmy(int picture) {
                                                                                      : EnvKey::secondRoleId);
 }
 
+/// The bonus rows begin with a space, so that the pieces read "Atk +6, Speed +2" once they are joined with
+/// commas. The list itself starts where the other values do.
+std::string bonusesOf(const ZvEqu& offer) {
+    std::string bonuses = offer.getAblityPlusString();
+    bonuses.erase(0, bonuses.find_first_not_of(' '));
+    return bonuses;
+}
+
 } // namespace
 
 ZvInputNum::ZvInputNum() : Form("mg114.png") {}
@@ -35,7 +43,7 @@ void ZvInputNum::build() {
 
     Point cursor = leftTop(15, -firstRowDrop);
     addRow(Text::goodsName, m_strGoodName, cursor);
-    addRow(Text::about, equipment ? m_equipment.getAblityPlusString() : m_strGoodComment, cursor);
+    addRow(Text::about, equipment ? bonusesOf(m_equipment) : m_strGoodComment, cursor);
     addNumberRow(cursor);
     m_pTotalLabel = addRow(Text::totalPrice, {}, cursor, buying);
     if (equipment)

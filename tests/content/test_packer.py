@@ -87,12 +87,16 @@ class PackerTest(unittest.TestCase):
 
     def test_follows_its_sources_and_keys_and_leaves_other_files_alone(self):
         self.write("world/shops.tsv", "name\n")
+        self.write("help/help-zh.html", "<p>帮助</p>")
         self.pack()
         self.assertEqual(self.stored("world-shops.tsv"), b"name\n")
+        self.assertEqual(self.stored("help-zh.html").decode(), "<p>帮助</p>")
         (self.folder / "pack/notes.txt").write_text("mine")
         (self.folder / "content/world/shops.tsv").unlink()
+        (self.folder / "content/help/help-zh.html").unlink()
         self.pack()
         self.assertFalse((self.folder / "pack/world-shops.tsv").exists())
+        self.assertFalse((self.folder / "pack/help-zh.html").exists())
         self.assertEqual(self.stored("notes.txt"), b"mine")
 
         self.pack(key="another")

@@ -1,5 +1,6 @@
 #include "desktop/Store.h"
 
+#include "core/Settings.h"
 #include "desktop/PackFiles.h"
 #include "desktop/Shell.h"
 #include "engine/Log.h"
@@ -134,6 +135,28 @@ TEST_F(StoreTest, TheLanguageComesFromTheLocaleUnlessItIsGiven) {
     EXPECT_EQ(Shell(home, 2, {}).getLanguageCode(), 2);
     setenv("LC_ALL", "de_DE.UTF-8", true);
     EXPECT_EQ(Shell(home, {}, {}).getLanguageCode(), 2);
+}
+
+TEST_F(StoreTest, OpensWebAddressesAndThePagesOfThePackOnly) {
+    const std::string packFolder = folder / "my pack 云";
+    fs::create_directories(packFolder);
+    for (const char* name : {Settings::fileName, "help-en.html"})
+        std::ofstream(packFolder + '/' + name) << "x";
+    const PackFiles pack(packFolder);
+    std::vector<std::string> opened;
+    Shell shell(home, {}, {.open = [&](const std::string& url) { opened.push_back(url); }},
+                Store::Access::own, &pack);
+
+    for (const char* refused : {"help-en.html/", "../help-en.html", "file:///etc/passwd", "missing.html", "",
+                                "http://example.org/a page", "javascript:alert(1)"})
+        shell.openUrlZV(refused);
+    EXPECT_THAT(opened, testing::IsEmpty());
+    shell.openUrlZV("https://example.org/five-banners/");
+    shell.openUrlZV("help-en.html");
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/five-banners/",
+                                             fileUrl(packFolder + "/help-en.html")));
+    EXPECT_EQ(fileUrl("/a b/云/c.html"), "file:///a%20b/%E4%BA%91/c.html");
+    EXPECT_EQ(fileUrl("relative/../x.html"), fileUrl(fs::current_path() / "x.html"));
 }
 
 } // namespace

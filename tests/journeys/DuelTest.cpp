@@ -89,7 +89,7 @@ TEST_F(Duel, AStrikeWindsUpClashesLandsAndOnlyThenHurts) {
     tick(40);
     checkLayout("strike-damage");
     EXPECT_TRUE(sees(format("-%d", hp - enemy().m_nCurHp)));
-    EXPECT_TRUE(sees(format("HP:%d/%d", enemy().m_nCurHp, hp)));
+    EXPECT_TRUE(sees(format(Text::cardHp, enemy().m_nCurHp, hp)));
     EXPECT_EQ(fighter().m_nCurMp, fighter().m_nMaxMp - battle()->players()[0].skill().m_nMpCost);
 }
 
@@ -277,17 +277,41 @@ TEST_F(Duel, AnOfferNeedsTheHpTheMpAndMoneyThatIsNotYetPromised) {
     EXPECT_EQ(fighter().m_nCurHp, 9);
 }
 
-TEST_F(Duel, AFighterWhoSpendsItsLastHpOnAnOfferWinsButSharesNothing) {
-    raiseArmy({});
+TEST_P(DuelScreens, AFighterWhoSpendsItsLastHpOnAnOfferWinsButSharesNothing) {
+    raiseArmy({}, false, GetParam());
     engage(Place::meadow, "rascal");
     fighter().m_nCurHp = 10;
     press(Text::persuade);
     press(fortune);
+    fightUntilShown(BattleState::resultBox);
+    // The words of a victory that fewer than two share hold for nobody too.
+    const Fields reply = wire().lastReply("report");
+    EXPECT_TRUE(sees(filled(Text::victoryAlone, std::stoi(reply.at(2)), std::stoi(reply.at(3)))));
+    checkLayout("duel-victory-nobody-shares");
     EXPECT_TRUE(fight());
     EXPECT_EQ(reported(Report::recruits), "41");
     EXPECT_EQ(reported(Report::victors), "");
     EXPECT_EQ(G_aRoleData[0][RoleKey::wins], 0);
     expectArmyKept();
+}
+
+TEST_P(DuelScreens, AFighterWithoutFameLosesNoneOfIt) {
+    raiseArmy({}, false, GetParam());
+    engage(Place::banditDen, "bigHu");
+    fighter()[RoleKey::fame] = 0;
+    const int experience = fighter().exp();
+    fightUntilShown(BattleState::duelEndBox);
+    EXPECT_EQ(fighter().fame(), 0);
+    const std::string& name = fighter().getName();
+    const std::string words = texts("PopMsgLayer").at(0);
+    bool worded = false;
+    for (int row = 0; row < 10; ++row)
+        for (int turn = 1; turn <= 30; ++turn)
+            worded = worded || words.starts_with(filled(Text::duelLostFirst + row, name, enemy().getName(),
+                                                        turn, name, fighter().exp() - experience, 0));
+    EXPECT_TRUE(worded) << words;
+    checkLayout("duel-lost-without-fame");
+    EXPECT_FALSE(fight());
 }
 
 TEST_F(Duel, AReportWhoseReplyIsLostIsSentAgainAndBookedOnce) {

@@ -279,7 +279,7 @@ TEST_F(Home, TheSideBarSwitchesSoundSharesAndLeadsHome) {
     pressSideBar(ZvSideBar::share);
     pressSideBar(ZvSideBar::help);
     EXPECT_THAT(takeEvents(),
-                ElementsAre("music off", StartsWith("share "), "open " + Words(Text::helpAddress)));
+                ElementsAre("music off", StartsWith("share "), "open " + packPage(Words(Text::helpAddress))));
 
     pressSideBar(ZvSideBar::home);
     EXPECT_TRUE(sees(Text::alreadyHome));

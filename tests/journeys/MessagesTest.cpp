@@ -4,11 +4,14 @@
 #include "account/ZvMyInfoSceneV2.h"
 #include "account/ZvSign.h"
 #include "core/ZvEnv.h"
+#include "desktop/PackFiles.h"
 #include "journeys/fixture/Journey.h"
 #include "journeys/fixture/Layout.h"
 #include "model/BattleRules.h"
 #include "model/Lists.h"
 #include "server/Roles.h"
+
+#include <filesystem>
 
 namespace journey {
 namespace {
@@ -124,8 +127,43 @@ TEST_P(MessagesIn, TheNewsAndTheGuideAreReadPageByPage) {
     takeEvents();
     pressAndSettle(ZvInfoSceneV2::websiteTab);
     pressAndSettle(ZvInfoSceneV2::helpTab);
-    EXPECT_THAT(takeEvents(),
-                ElementsAre("open " + Words(Text::websiteAddress), "open " + Words(Text::helpAddress)));
+    EXPECT_THAT(takeEvents(), ElementsAre("open " + Words(Text::websiteAddress),
+                                          "open " + packPage(Words(Text::helpAddress))));
+    expectToLeave("ZvInfoSceneV2");
+}
+
+/// The path of a file URL.
+std::string pathOf(std::string_view url) {
+    url.remove_prefix(std::string_view("file://").size());
+    std::string path;
+    for (std::size_t i = 0; i < url.size(); ++i)
+        if (url[i] == '%' && i + 2 < url.size()) {
+            path += static_cast<char>(std::stoi(std::string(url.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    return path;
+}
+
+TEST_P(MessagesIn, HelpIsAPageOfTheInstalledGameInItsLanguage) {
+    arrive({.language = GetParam()});
+    pressSideBar(ZvSideBar::infoCentre);
+    takeEvents();
+    pressAndSettle(ZvInfoSceneV2::helpTab);
+    const std::vector<std::string> events = takeEvents();
+    ASSERT_THAT(events, ElementsAre(testing::StartsWith("open file:///")));
+    const std::string page = pathOf(events[0].substr(std::string_view("open ").size()));
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(page).parent_path(), FIVEBANNERS_PACK_DIR));
+
+    const std::string html = desktop::readFile(page).value_or("");
+    EXPECT_THAT(html,
+                testing::HasSubstr(GetParam() == chinese ? "<html lang=\"zh-CN\">" : "<html lang=\"en\">"));
+    // It calls the buttons and places what the game calls them.
+    for (const Text words : {Text::playCampaign, Text::playWatch, Text::persuade, Text::changeFighter,
+                             Text::joinTeam, Text::equipmentTab, Text::signMarsh, Text::signGrotto})
+        EXPECT_THAT(html, testing::HasSubstr(Words(words))) << Words(words);
+    checkLayout("info-help");
     expectToLeave("ZvInfoSceneV2");
 }
 
@@ -243,8 +281,20 @@ TEST_F(Messages, TheRankingsOutlastBadReplies) {
 TEST_P(MessagesIn, TheLogIsPagedAndItsMessagesAreRead) {
     arrive({.language = GetParam()});
     openInHall(Act::ownInformation);
+    // An empty log is news, not trouble: it is not written in red on the slip of an error.
+    const auto status = [this] {
+        const NodeInfo label = find({.className = "StatusLine"});
+        return std::pair{static_cast<engine::Label*>(label.node)->color() == Ink::red,
+                         has({.picture = "statusback.png", .within = "ZvMyInfoSceneV2"})};
+    };
     EXPECT_TRUE(sees(Text::eventLogEmpty));
+    EXPECT_EQ(status(), std::pair(false, false));
     checkLayout("log-empty");
+    pressAndSettle(Tag::cancel);
+    wire().failNext("message");
+    use(Act::ownInformation);
+    EXPECT_TRUE(sees(Text::messageFailed));
+    EXPECT_EQ(status(), std::pair(true, true));
     pressAndSettle(Tag::cancel);
 
     sufferRaids(7);

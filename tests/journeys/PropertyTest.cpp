@@ -8,6 +8,8 @@
 #include "model/PlayerV2.h"
 #include "ui/ZvInputNum.h"
 
+#include <regex>
+
 namespace journey {
 namespace {
 
@@ -65,6 +67,15 @@ TEST_P(PropertyIn, EveryTabOfAFighterFits) {
 
     turnTo(Tab::skills);
     checkLayout("property-skills");
+    // The cost is a number of its own, as the other figures are.
+    const std::regex cost(GetParam() == chinese ? "^\\S+ \\S+ 法力\\d+$" : "^\\S+ \\S+ \\d+ MP$");
+    int summaries = 0;
+    for (const NodeInfo& label : findAll({.kind = Kind::label, .within = "SkillsTab"}))
+        if (label.text->find(GetParam() == chinese ? "法力" : "MP") != std::string::npos) {
+            EXPECT_TRUE(std::regex_match(*label.text, cost)) << *label.text;
+            ++summaries;
+        }
+    EXPECT_GT(summaries, 0);
     while (canPress(Tag::textPages.next))
         press(Tag::textPages.next, panel);
     checkLayout("property-skills-last");

@@ -222,6 +222,35 @@ TEST_F(Shops, AFineWeaponShowsTheFacesOfThoseWhoMayWieldIt) {
     EXPECT_FALSE(sees(Text::canUseAll));
 }
 
+class ShopsIn : public Shops, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Language, ShopsIn, testing::Values(chinese, english));
+
+TEST_P(ShopsIn, TheBonusesOfGearStartInLineWithTheNameAboveThem) {
+    arriveRich({.language = GetParam()});
+    open(forge);
+    bool shownTwo = false;
+    for (int card = 0; card < 10 && *find({.tag = Shop::firstCardTag + card}).enabled; ++card) {
+        const std::string name = onCard(card, nameTag);
+        pressAndSettle(Shop::firstCardTag + card);
+        const NodeInfo named = find({.text = name, .within = "ZvInputNum"});
+        const NodeInfo bonuses = find({.text = "+", .within = "ZvInputNum"});
+        // Both values stand in one column, so a space would push the first bonus out of line.
+        ASSERT_EQ(bonuses.box.left(), named.box.left());
+        EXPECT_NE(bonuses.text->front(), ' ') << *bonuses.text;
+        if (bonuses.text->find(',') != std::string::npos && !shownTwo) {
+            checkLayout("shop-bonuses");
+            shownTwo = true;
+        }
+        if (GetParam() == english) {
+            for (std::size_t comma = bonuses.text->find(','); comma != std::string::npos;
+                 comma = bonuses.text->find(',', comma + 1))
+                EXPECT_EQ(bonuses.text->at(comma + 1), ' ') << *bonuses.text;
+        }
+        pressAndSettle(Tag::cancel, "ZvInputNum");
+    }
+    EXPECT_TRUE(shownTwo);
+}
+
 TEST_F(Shops, OreWithoutAPriceIsNotForSale) {
     arriveRich();
     wire().replaceNext("ore-list", "0^^100^5_0_7_-1_9_11_13");
