@@ -85,8 +85,7 @@ Store::Store(const std::string& home, Access access)
         try {
             load();
         } catch (const Refusal&) {
-            // It does without what it cannot read; the game that owns the folder, or was refused it, says
-            // why.
+            // What it cannot read, it does without: the folder's owner, or the refusal, says why.
         }
         return;
     }
