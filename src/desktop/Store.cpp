@@ -44,6 +44,8 @@ std::optional<Values> fromText(const std::string& text) {
     return values;
 }
 
+using Reason = Store::Refusal::Reason;
+
 std::string failure(const std::string& what) {
     return what + ": " + std::strerror(errno);
 }
@@ -54,7 +56,7 @@ int openFolder(const std::string& folder) {
         chmod(folder.c_str(), S_IRWXU);
     const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (opened < 0)
-        throw std::runtime_error(failure("cannot use the home folder " + folder));
+        throw Store::Refusal(Reason::unusable, folder, failure("cannot use the home folder " + folder));
     return opened;
 }
 
@@ -77,17 +79,25 @@ Store::Descriptor::~Descriptor() {
 }
 
 Store::Store(const std::string& home, Access access)
-    : m_file((std::filesystem::path(home) / "store").string()), m_folder(openFolder(home)), m_access(access) {
-    if (access == Access::own) {
-        if (flock(m_folder.number, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK)
-                throw InUse("another game is using " + home + "; close it, or name another --home");
-            throw std::runtime_error(failure("cannot lock " + home));
+    : m_file((std::filesystem::path(home) / "store").string()),
+      m_folder(access == Access::own ? openFolder(home) : -1), m_access(access) {
+    if (access == Access::look) {
+        try {
+            load();
+        } catch (const Refusal&) {
+            // What it cannot read, it does without: the folder's owner, or the refusal, says why.
         }
-        // An army made in such a folder would lose its password at the end of the run.
-        if (::access(home.c_str(), W_OK) != 0)
-            throw std::runtime_error(failure("cannot write in the home folder " + home));
+        return;
     }
+    if (flock(m_folder.number, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            throw Refusal(Reason::inUse, home,
+                          "another game is using " + home + "; close it, or name another --home");
+        throw Refusal(Reason::unlockable, home, failure("cannot lock " + home));
+    }
+    // An army made in such a folder would lose its password at the end of the run.
+    if (::access(home.c_str(), W_OK) != 0)
+        throw Refusal(Reason::unusable, home, failure("cannot write in the home folder " + home));
     load();
 }
 
@@ -97,10 +107,11 @@ void Store::load() {
         return;
     const auto text = readFile(m_file);
     if (!text)
-        throw std::runtime_error("cannot read " + m_file);
+        throw Refusal(Reason::damaged, m_file, "cannot read " + m_file);
     auto values = fromText(*text);
     if (!values)
-        throw std::runtime_error(m_file + " is damaged; put a copy back, or move it away to start afresh");
+        throw Refusal(Reason::damaged, m_file,
+                      m_file + " is damaged; put a copy back, or move it away to start afresh");
     m_values = std::move(*values);
     // A copy that was put back may have been made readable by others.
     if (m_access == Access::own)

@@ -1,7 +1,7 @@
 // The host's key-value store: the file `store` in the home folder. It holds the only copy of the player's
 // password, so only its owner can read it, every write replaces it whole or not at all, and a file that is
 // damaged is never written over. While a store is open, its folder is locked against a second game, which
-// may only look.
+// may only look. A folder that cannot be the game's home is refused before anything in it is touched.
 #pragma once
 
 #include <map>
@@ -16,13 +16,24 @@ public:
     /// Whether the store is the folder's owner, or only looks at what the owner has written.
     enum class Access { own, look };
 
-    /// Thrown when another game owns the folder.
-    struct InUse : std::runtime_error {
-        using std::runtime_error::runtime_error;
+    /// Why a folder cannot be the home of a game: one line that says so, and the folder or file at fault.
+    struct Refusal : std::runtime_error {
+        enum class Reason {
+            inUse,      ///< another game owns the folder
+            damaged,    ///< the file cannot be read, or is damaged
+            unusable,   ///< the folder cannot be made, opened or written
+            unlockable, ///< the folder's disk takes no locks
+        };
+        Refusal(Reason reason, std::string place, const std::string& line)
+            : std::runtime_error(line), reason(reason), place(std::move(place)) {}
+
+        Reason reason;
+        std::string place;
     };
 
-    /// Makes the folder if need be. Throws, naming the folder or the file, if it is in use or unusable.
-    /// A store that only looks takes no lock, and keeps what is set in memory alone.
+    /// Makes the folder if need be. Throws a refusal if it is in use or unusable, or if the file is damaged.
+    /// A store that only looks takes no lock, makes and writes nothing, keeps what is set in memory alone,
+    /// and does without what it cannot read.
     explicit Store(const std::string& home, Access access = Access::own);
     /// Gives a write that failed its last chance.
     ~Store() { retry(); }
@@ -47,6 +58,7 @@ private:
         const int number;
     };
 
+    /// Throws if the file is there but cannot be read, or is damaged.
     void load();
     void save();
 

@@ -166,13 +166,42 @@ private:
     Time::time_point m_nextRetry;
 };
 
-/// Started from a desktop, a game that is refused on standard error alone seems to do nothing at all.
-void showHomeInUse(const Options& options) {
+/// Started from a desktop, a game that is refused on standard error alone seems to do nothing at all. The
+/// window's game only looks at the folder: it writes nothing there and starts no stand-in.
+void showRefusal(const Options& options, const Store::Refusal& refusal) {
     try {
-        Window(options, Store::Access::look).play(homeInUseScene(options.home));
+        Window(options, Store::Access::look).play(refusalScene(refusal.reason, refusal.place));
     } catch (const std::exception&) {
         // Without a display, say, the refusal on standard error is all there can be.
     }
+}
+
+struct RefusalWords {
+    Text row;
+    const char* builtIn; ///< for a text table that is the damaged file
+};
+
+RefusalWords refusalWords(Store::Refusal::Reason reason) {
+    using enum Store::Refusal::Reason;
+    switch (reason) {
+    case inUse:
+        return {
+            Text::homeInUse,
+            "Another game is already using %s. Close it, or start this one with --home and another folder."};
+    case damaged:
+        return {Text::storeDamaged,
+                "The file %s is damaged or cannot be read. The game has left it as it is. "
+                "Put a copy of it back, or move it away to start afresh."};
+    case unusable:
+        return {Text::homeUnusable,
+                "This game cannot write in the folder %s. Let this user write there, or start "
+                "the game with --home and another folder."};
+    case unlockable:
+        return {Text::homeUnlockable,
+                "This game cannot lock the folder %s, and so cannot keep a second game out of "
+                "it. Start it with --home and a folder on a local disk."};
+    }
+    throw std::logic_error("a refusal without words");
 }
 
 } // namespace
@@ -181,20 +210,19 @@ void playInWindow(const Options& options, GameApp::SceneMaker firstScene) {
     std::optional<Window> window;
     try {
         window.emplace(options);
-    } catch (const Store::InUse&) {
-        showHomeInUse(options);
+    } catch (const Store::Refusal& refusal) {
+        showRefusal(options, refusal);
         throw;
     }
     window->play(std::move(firstScene));
 }
 
-GameApp::SceneMaker homeInUseScene(const std::string& home) {
-    return [home] {
-        // The text table may be the damaged file.
-        if (ZvFunc::getDataEnv(Text::homeInUse).empty())
-            return StartScene::refusal("Another game is already using " + home +
-                                       ". Close it, or start this one with --home and another folder.");
-        return StartScene::refusal(ZvFunc::format(Text::homeInUse, home));
+GameApp::SceneMaker refusalScene(Store::Refusal::Reason reason, const std::string& place) {
+    return [words = refusalWords(reason), place] {
+        if (ZvFunc::getDataEnv(words.row).empty())
+            return StartScene::refusal(
+                ZvFunc::formatList(std::string_view(words.builtIn), {std::string_view(place)}));
+        return StartScene::refusal(ZvFunc::format(words.row, place));
     };
 }
 

@@ -1,7 +1,10 @@
 // `fivebanners` and `fivebanners-drive` as a script meets them.
+#include "desktop/PackFiles.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
+#include "support/WithoutLocks.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 
@@ -14,11 +17,16 @@ using testing::StartsWith;
 const std::string game = FIVEBANNERS_BIN_DIR "/fivebanners";
 const std::string driver = FIVEBANNERS_BIN_DIR "/fivebanners-drive";
 
-void expectRefusal(const std::vector<std::string>& command, const std::string& culprit) {
-    const Process::Result result = Process(command).finish();
+void expectRefusal(Process& program, const std::string& culprit) {
+    const Process::Result result = program.finish();
     EXPECT_GT(result.status, 0) << culprit;
     EXPECT_THAT(result.errors, HasSubstr(culprit));
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+}
+
+void expectRefusal(const std::vector<std::string>& command, const std::string& culprit) {
+    Process program(command);
+    expectRefusal(program, culprit);
 }
 
 /// Without a display, where no refusal can be shown in a window.
@@ -34,6 +42,7 @@ TEST_F(Programs, NameWhatTheyCannotUseInOneLine) {
     const test::TempFolder home;
     const test::TempFolder damaged;
     std::ofstream(damaged / "store") << "rubbish";
+    const test::TempFolder unlockable;
     for (const std::string& program : {game, driver}) {
         const auto refuse = [&](std::string option, std::string value, const std::string& culprit) {
             expectRefusal({program, "--home", home.path(), option, value}, culprit);
@@ -47,8 +56,18 @@ TEST_F(Programs, NameWhatTheyCannotUseInOneLine) {
         refuse("--content", home / "nowhere", home / "nowhere");
         refuse("--home", damaged.path(), damaged / "store");
         refuse("--home", damaged / "store/below", damaged / "store/below");
+        std::unique_ptr<Process> noLocks;
+        test::withoutLocks([&] {
+            noLocks =
+                std::make_unique<Process>(std::vector<std::string>{program, "--home", unlockable.path()});
+        });
+        expectRefusal(*noLocks, "cannot lock " + unlockable.path());
         EXPECT_THAT(Process({program, "--help"}).finish().output, HasSubstr("--content"));
     }
+    // Nor did they touch the folders that they refused.
+    EXPECT_EQ(desktop::readFile(damaged / "store"), "rubbish");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(damaged.path()), {}), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(unlockable.path()));
 }
 
 TEST_F(Programs, TheDriverAnswersEachLineAtOnceAndKeepsASecondGameOutUntilItEnds) {

@@ -5,6 +5,7 @@
 #include "desktop/Shell.h"
 #include "engine/Log.h"
 #include "support/TempFolder.h"
+#include "support/WithoutLocks.h"
 
 #include <csignal>
 #include <filesystem>
@@ -19,7 +20,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::literals;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
+using Reason = Store::Refusal::Reason;
+
+/// Opening the folder throws a refusal of this reason, which names the place at fault.
+void expectRefusal(const std::string& home, Reason reason, const std::string& place) {
+    try {
+        Store store(home);
+        ADD_FAILURE() << home << " was not refused";
+    } catch (const Store::Refusal& refusal) {
+        EXPECT_EQ(refusal.reason, reason) << refusal.what();
+        EXPECT_EQ(refusal.place, place);
+        EXPECT_THAT(refusal.what(), HasSubstr(place));
+    }
+}
 
 class StoreTest : public testing::Test {
 protected:
@@ -83,9 +96,45 @@ TEST_F(StoreTest, RefusesADamagedFileAndLeavesItAlone) {
     for (const std::string& damaged :
          {""s, changed, sound.substr(0, sound.find("checksum")), sound + "more"}) {
         std::ofstream(file) << damaged;
-        EXPECT_THAT([&] { Store store(home); }, ThrowsMessage<std::runtime_error>(HasSubstr(file)));
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+        expectRefusal(home, Reason::damaged, file);
+        // The window that says so reads what it can, and writes nothing.
+        EXPECT_EQ(Store(home, Store::Access::look).get("password"), std::nullopt);
         EXPECT_EQ(readFile(file), damaged);
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read);
+        EXPECT_FALSE(fs::exists(file + ".new"));
+        fs::remove(file);
     }
+    fs::create_directory(file);
+    expectRefusal(home, Reason::damaged, file);
+}
+
+TEST_F(StoreTest, RefusesAFolderItCannotMakeOrLockAndLeavesItAsItWas) {
+    const std::string below = folder / "a file";
+    std::ofstream(below) << "not a folder";
+    const std::string homeBelowAFile = below + "/fivebanners";
+    expectRefusal(homeBelowAFile, Reason::unusable, homeBelowAFile);
+    EXPECT_EQ(Store(homeBelowAFile, Store::Access::look).get("password"), std::nullopt);
+    EXPECT_EQ(readFile(below), "not a folder");
+
+    Store(home).set("password", "secret");
+    const std::string written = readFile(file).value();
+    test::withoutLocks([&] {
+        expectRefusal(home, Reason::unlockable, home);
+        EXPECT_EQ(Store(home, Store::Access::look).get("password"), "secret");
+    });
+    EXPECT_EQ(readFile(file), written);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home), {}), 1);
+}
+
+TEST_F(StoreTest, RefusesAFolderItMayNotWriteIn) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write in any folder; a home below a file stands in for it";
+    fs::create_directories(home);
+    fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
+    expectRefusal(home, Reason::unusable, home);
+    EXPECT_TRUE(fs::is_empty(home));
+    fs::permissions(home, fs::perms::owner_all);
 }
 
 TEST_F(StoreTest, ReportsAFailedWriteAndMakesUpForItLater) {
@@ -114,7 +163,7 @@ TEST_F(StoreTest, ASecondStoreOnTheFolderMayOnlyLook) {
     Store owner(home);
     owner.set("language", "1");
     const std::string written = readFile(file).value();
-    EXPECT_THAT([&] { Store second(home); }, ThrowsMessage<Store::InUse>(HasSubstr(home)));
+    expectRefusal(home, Reason::inUse, home);
 
     {
         Store guest(home, Store::Access::look);
