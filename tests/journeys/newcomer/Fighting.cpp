@@ -100,7 +100,8 @@ std::pair<int, int> Newcomer::bestSkill(const Combatant& fighter, const Combatan
     std::pair best{0, 0};
     for (int index = 0; index < std::ssize(fighter.m_aSkills); ++index) {
         const ZvSkill& skill = fighter.m_aSkills[index];
-        if (skill.m_nMpCost > unit.m_nCurMp || skill.m_nSkillType > SkillType::ce)
+        const bool merciful = skill.m_nSkillType == SkillType::merciful;
+        if (skill.m_nMpCost > unit.m_nCurMp || (skill.m_nSkillType > SkillType::ce && !merciful))
             continue;
         const Clash clash = clashOf(skill.m_nSkillType);
         int harm =
@@ -108,6 +109,8 @@ std::pair<int, int> Newcomer::bestSkill(const Combatant& fighter, const Combatan
                                  skill.m_nPower, unit.level(), foe.unit->level(), 0, 0);
         const int advantage = ZvFunc::Fu_getKeDi(foe.unit->kind(), skill.m_nElement);
         harm = advantage == Advantage::strong ? 2 * harm : advantage == Advantage::weak ? harm / 2 : harm;
+        if (merciful)
+            harm = std::min(harm, foe.unit->m_nCurHp - 1);
         if (harm > best.second)
             best = {index, harm};
     }
