@@ -72,12 +72,12 @@ void ZvInfoRank::createMenu() {
                          .onPress = guard(&ZvInfoRank::closeZv)});
     Point at = leftTop(15, -50);
     for (int index = firstOfferedOrder(); index < std::ssize(orders); ++index) {
-        const MenuItem* button = addButton(*m_pMenu, {.pictures = buttonPictures("btn_empty5030"),
-                                                      .tag = firstOrderTag + index,
-                                                      .anchor = Anchor::topLeft,
-                                                      .at = at,
-                                                      .caption = {{}},
-                                                      .onPress = guard(&ZvInfoRank::btnOrderbyClicked)});
+        const MenuItem* button = addChoice(*m_pMenu, Choices::sortKey,
+                                           {.tag = firstOrderTag + index,
+                                            .anchor = Anchor::topLeft,
+                                            .at = at,
+                                            .caption = {{}},
+                                            .onPress = guard(&ZvInfoRank::btnOrderbyClicked)});
         setTextToFit(captionOf(*button), orders[index].caption, captionSize, {button->width() - 4, 0});
         at.x += button->width() + 3;
     }
@@ -106,6 +106,7 @@ void ZvInfoRank::setMenuEnabled(bool enabled) {
 }
 
 void ZvInfoRank::setOrderBtnEnable() {
+    choose(*m_pMenu, firstOrderTag + m_nOrderIndex);
     m_pMenu->childByTag<MenuItem>(firstOrderTag + m_nOrderIndex)->setEnabled(false);
 }
 

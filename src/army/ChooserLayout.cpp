@@ -120,10 +120,17 @@ void ZvMyEquList::createBtn() {
     addKey(levelUpTag, Text::upgrade, leftTop(12, -73), guard(&ZvMyEquList::getLvUpEquInfo));
     addKey(takeOffTag, Text::clear, leftTop(12, -105), takeOff);
     addKey(adviceTag, Text::equipmentAdvice, leftTop(12, -137), guard(&ZvMyEquList::getHttpMsg));
-    const MenuItem* all =
-        addKey(showAllTag, Text::showAll, leftBottom(12, 190), guard([this] { setFilter(false); }));
-    addKey(usableTag, Text::showUsable, all->position() + Point{all->width() + keyGap, 0},
-           guard([this] { setFilter(true); }));
+    const auto addFilter = [this](int tag, Text caption, Point at, bool usableOnly) {
+        return addChoice(*m_pMenu, Choices::wideKey,
+                         {.tag = tag,
+                          .anchor = Anchor::topLeft,
+                          .at = at,
+                          .caption = {{caption, buttonSize}},
+                          .onPress = guard([this, usableOnly] { setFilter(usableOnly); })});
+    };
+    const MenuItem* all = addFilter(showAllTag, Text::showAll, leftBottom(12, 190), false);
+    addFilter(usableTag, Text::showUsable, all->position() + Point{all->width() + keyGap, 0}, true);
+    ::choose(*m_pMenu, m_nFilter ? usableTag : showAllTag);
 
     m_pChosenCard = addButton(*m_pMenu, {.pictures = buttonPictures("btntool"),
                                          .anchor = Anchor::topLeft,

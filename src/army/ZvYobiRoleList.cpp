@@ -53,14 +53,16 @@ void ZvYobiRoleList::createSortBtn() {
     Point at = leftTop(15, -50);
     for (int key = 0; key < std::ssize(sortCodes); ++key) {
         const MenuItem* button =
-            addButton(*m_pMenu, {.pictures = buttonPictures("btn_empty5030"),
-                                 .tag = firstSortTag + key,
-                                 .anchor = Anchor::topLeft,
-                                 .at = at,
-                                 .caption = {{.text = Text::sortKeyFirst + key, .size = captionSize}},
-                                 .onPress = guard([this, key] { btnOrderbyClicked(key); })});
+            addChoice(*m_pMenu, Choices::sortKey,
+                      {.tag = firstSortTag + key,
+                       .anchor = Anchor::topLeft,
+                       .at = at,
+                       .caption = {{.text = Text::sortKeyFirst + key, .size = captionSize}},
+                       .onPress = guard([this, key] { btnOrderbyClicked(key); })});
         at.x += button->width() + 3;
     }
+    // The chosen key can be pressed again: that turns the order round.
+    choose(*m_pMenu, firstSortTag + m_nOrderBtn);
 }
 
 void ZvYobiRoleList::setMenuEnabled(bool enabled) {
@@ -94,6 +96,7 @@ void ZvYobiRoleList::btnOrderbyClicked(int key) {
     if (key == m_nOrderBtn)
         m_nOrderDir = 1 - m_nOrderDir;
     m_nOrderBtn = key;
+    choose(*m_pMenu, firstSortTag + key);
     m_pPager->show(0, 0);
     getHttpYobiData(1);
 }

@@ -93,8 +93,20 @@ Menu* addMenu(Node& parent, int depth) {
     return parent.addChild(make<Menu>(), depth);
 }
 
-MenuItem* addButton(Menu& menu, const ButtonDescription& description) {
-    auto button = make<engine::MenuItemImage>(description.pictures, description.onPress);
+ChoiceButton::ChoiceButton(Pictures pictures, TagHandler handler)
+    : MenuItemImage(pictures.plain, std::move(handler)), m_pictures(std::move(pictures)) {}
+
+void ChoiceButton::setChosen(bool chosen) {
+    m_chosen = chosen;
+    // A finger on the chosen one, where it can be pressed again, still sinks it.
+    setPictures(chosen ? ButtonPictures{m_pictures.chosen, m_pictures.plain.pressed, m_pictures.chosen}
+                       : m_pictures.plain);
+}
+
+namespace {
+
+template <class Button>
+Button* setUp(Menu& menu, std::shared_ptr<Button> button, const ButtonDescription& description) {
     button->setTag(description.tag);
     button->setScale(description.scale);
     button->setEnabled(description.enabled);
@@ -102,6 +114,23 @@ MenuItem* addButton(Menu& menu, const ButtonDescription& description) {
     if (description.caption)
         addCaption(*button, *description.caption);
     return place(menu, std::move(button), description);
+}
+
+} // namespace
+
+MenuItem* addButton(Menu& menu, const ButtonDescription& description) {
+    return setUp(menu, make<engine::MenuItemImage>(description.pictures, description.onPress), description);
+}
+
+ChoiceButton* addChoice(Menu& menu, const ChoiceButton::Pictures& pictures,
+                        const ButtonDescription& description) {
+    return setUp(menu, make<ChoiceButton>(pictures, description.onPress), description);
+}
+
+void choose(const Menu& menu, int tag) {
+    for (MenuItem* item : menu.items())
+        if (auto* choice = dynamic_cast<ChoiceButton*>(item))
+            choice->setChosen(choice->tag() == tag);
 }
 
 Label* addCaption(Node& button, const CaptionDescription& description) {
