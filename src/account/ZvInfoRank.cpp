@@ -71,6 +71,8 @@ void ZvInfoRank::createMenu() {
                          .caption = {{Text::close, captionSize}},
                          .onPress = guard(&ZvInfoRank::closeZv)});
     Point at = leftTop(15, -50);
+    std::vector<const MenuItem*> keys;
+    std::vector<Wording> captions;
     for (int index = firstOfferedOrder(); index < std::ssize(orders); ++index) {
         const MenuItem* button = addChoice(*m_pMenu, Choices::sortKey,
                                            {.tag = firstOrderTag + index,
@@ -78,9 +80,11 @@ void ZvInfoRank::createMenu() {
                                             .at = at,
                                             .caption = {{}},
                                             .onPress = guard(&ZvInfoRank::btnOrderbyClicked)});
-        setTextToFit(captionOf(*button), orders[index].caption, captionSize, {button->width() - 4, 0});
+        keys.push_back(button);
+        captions.emplace_back(orders[index].caption);
         at.x += button->width() + 3;
     }
+    setCaptionsToFit(keys, captions, captionSize);
     m_pPager = addChild(make<Pager>(Pager::Description{.at = rightTop(-15, -15),
                                                        .perPage = perPage,
                                                        .retries = true,

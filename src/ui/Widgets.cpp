@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -146,6 +147,24 @@ Label& captionOf(const Node& button) {
         if (auto* label = dynamic_cast<Label*>(child.get()))
             return *label;
     throw std::logic_error("the button has no caption");
+}
+
+void setCaptionsToFit(const std::vector<const MenuItem*>& buttons, const std::vector<Wording>& words,
+                      int size) {
+    constexpr float rim = 5;
+    const auto fit = [&](std::size_t i) {
+        const std::string& text = words.at(i).text;
+        const std::size_t first = text.find_first_not_of(' ');
+        const std::string bare =
+            first == text.npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+        Label& caption = captionOf(*buttons[i]);
+        setTextToFit(caption, bare, size, {buttons[i]->width() - 2 * rim, 0});
+        return static_cast<int>(caption.fontSize());
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        size = std::min(size, fit(i));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        fit(i);
 }
 
 void InputListener::editingBegan(EditBox&) {
