@@ -23,8 +23,8 @@ constexpr Mark player{Text::rankPlayerArmy, {102, 255, 153}};
 constexpr Mark computer{Text::rankComputerArmy, {255, 255, 204}};
 constexpr Color vipGold{255, 204, 0};
 
-void showMark(Label& label, const Mark& mark) {
-    setText(label, mark.text);
+void showMark(Label& label, const Mark& mark, int size, float room) {
+    setTextToFit(label, mark.text, size, {room, 0});
     label.setColor(mark.color);
 }
 
@@ -60,10 +60,16 @@ void RankCard::show(const ZvRank* rank, int kind) {
     m_pLevel->setPosition(below(*m_pName) + Point{margin, 0});
     setTextToFit(*m_pValue, rank->valueText(kind), valueSize, {across, 0});
 
+    // The standing and the owner share no line: side by side, "Veteran" and "Computer" fill the card to its
+    // rim. The owner stands as far from the right edge as the standing from the left.
     m_pStanding->setPosition(below(*m_pLevel));
+    const float indent = m_pStanding->position().x;
     if (const int standing = rank->getNumPub(ZvRank::standing);
         standing >= 0 && standing < std::ssize(standings))
-        showMark(*m_pStanding, standings[standing]);
-    m_pOwner->setPosition({width() - margin, m_pStanding->position().y});
-    showMark(*m_pOwner, rank->getNumPub(ZvRank::isPlayer) != 0 ? player : computer);
+        showMark(*m_pStanding, standings[standing], smallSize, width() - 2 * indent);
+    m_pOwner->setPosition({width() - indent, below(*m_pStanding).y + margin});
+    showMark(*m_pOwner, rank->getNumPub(ZvRank::isPlayer) != 0 ? player : computer, smallSize,
+             width() - 2 * indent);
+    const float underOwner = below(*m_pOwner).y - margin - m_pValue->height() / 2;
+    m_pValue->setPosition({width() / 2, std::min(height() / 2 - 20, underOwner)});
 }

@@ -71,16 +71,20 @@ void ZvInfoRank::createMenu() {
                          .caption = {{Text::close, captionSize}},
                          .onPress = guard(&ZvInfoRank::closeZv)});
     Point at = leftTop(15, -50);
+    std::vector<const MenuItem*> keys;
+    std::vector<Wording> captions;
     for (int index = firstOfferedOrder(); index < std::ssize(orders); ++index) {
-        const MenuItem* button = addButton(*m_pMenu, {.pictures = buttonPictures("btn_empty5030"),
-                                                      .tag = firstOrderTag + index,
-                                                      .anchor = Anchor::topLeft,
-                                                      .at = at,
-                                                      .caption = {{}},
-                                                      .onPress = guard(&ZvInfoRank::btnOrderbyClicked)});
-        setTextToFit(captionOf(*button), orders[index].caption, captionSize, {button->width() - 4, 0});
+        const MenuItem* button = addChoice(*m_pMenu, Choices::sortKey,
+                                           {.tag = firstOrderTag + index,
+                                            .anchor = Anchor::topLeft,
+                                            .at = at,
+                                            .caption = {{}},
+                                            .onPress = guard(&ZvInfoRank::btnOrderbyClicked)});
+        keys.push_back(button);
+        captions.emplace_back(orders[index].caption);
         at.x += button->width() + 3;
     }
+    setCaptionsToFit(keys, captions, captionSize);
     m_pPager = addChild(make<Pager>(Pager::Description{.at = rightTop(-15, -15),
                                                        .perPage = perPage,
                                                        .retries = true,
@@ -106,6 +110,7 @@ void ZvInfoRank::setMenuEnabled(bool enabled) {
 }
 
 void ZvInfoRank::setOrderBtnEnable() {
+    choose(*m_pMenu, firstOrderTag + m_nOrderIndex);
     m_pMenu->childByTag<MenuItem>(firstOrderTag + m_nOrderIndex)->setEnabled(false);
 }
 

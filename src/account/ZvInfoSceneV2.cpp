@@ -19,25 +19,34 @@ void ZvInfoSceneV2::build() {
                                        {guideTab, Text::guideTab},
                                        {websiteTab, Text::websiteTab},
                                        {helpTab, Text::helpTab}}) {
-        const MenuItem* button =
-            addButton(*m_pMenu, {.tag = tab,
-                                 .anchor = Anchor::bottomLeft,
-                                 .at = at,
-                                 .caption = {{.text = caption, .tag = firstCaptionTag + (tab - newsTab)}},
-                                 .onPress = guard(&ZvInfoSceneV2::menuCallback)});
+        const ButtonDescription description{
+            .tag = tab,
+            .anchor = Anchor::bottomLeft,
+            .at = at,
+            .caption = {{.text = caption, .tag = firstCaptionTag + (tab - newsTab)}},
+            .onPress = guard(&ZvInfoSceneV2::menuCallback)};
+        // The two tabs that show the server's pages are a choice; the other two only open a web page.
+        const MenuItem* button = tab == newsTab || tab == guideTab
+                                     ? addChoice(*m_pMenu, Choices::standard, description)
+                                     : addButton(*m_pMenu, description);
         at.x += std::trunc(button->width()) + 10;
     }
 
     const Size view{std::trunc(frame().size.width - 20), std::trunc(frame().size.height - 105)};
     m_pBody = addChild(make<ScrollingText>(leftTop(15, -65), view, Ink::white), ScrollingText::viewDepth);
     m_pBody->show(Text::infoCentreBody);
-    open(Function::news);
+    openTab(newsTab, Function::news);
+}
+
+void ZvInfoSceneV2::openTab(Tab tab, Function function) {
+    choose(*m_pMenu, tab);
+    open(function);
 }
 
 void ZvInfoSceneV2::menuCallback(int tab) {
     switch (tab) {
-    case newsTab: return open(Function::news);
-    case guideTab: return open(Function::guide);
+    case newsTab: return openTab(newsTab, Function::news);
+    case guideTab: return openTab(guideTab, Function::guide);
     case websiteTab: return ZvFunc::openUrlZV(ZvFunc::getDataEnv(Text::websiteAddress));
     case helpTab: return ZvFunc::openUrlZV(ZvFunc::getDataEnv(Text::helpAddress));
     }

@@ -14,6 +14,8 @@ public:
 private:
     void build() override;
     void menuCallback(int tab);
+    /// A tab that shows one of the server's functions: it is lit from now on.
+    void openTab(Tab tab, Function function);
     void showLoading() override;
     int showPage(const std::string& text, int total) override;
     void showFailure(const ReplyLine& reply) override;

@@ -4,6 +4,10 @@
 #include "core/Format.h"
 #include "model/Lists.h"
 
+#include <algorithm>
+#include <ranges>
+#include <span>
+
 using ItemCard::margin;
 using UseState = ZvEquIndex::UseState;
 
@@ -40,8 +44,10 @@ constexpr Value values[] = {
     {Text::chooserLuck, EquKey::luck},
 };
 constexpr int valuesPerColumn = 5;
+constexpr Point firstValue{290, -73};
 constexpr Point valueStep{130, -27};
-constexpr float valueIndent = 50;
+/// Between a column's longest name and its values.
+constexpr float valueGap = 8;
 
 void fillCard(MenuItem& card, const OwnedItem& item, float pictureScale) {
     const float width = card.width() - 2 * margin;
@@ -86,11 +92,19 @@ void ZvMyEquList::createTTF() {
     };
     add(ZvFunc::format(Text::chooserTitle, nameOf(m_slot.m_nEquType)), {0, 153, 255}, leftTop(10, -12));
     m_pStatusLabel = addChild(make<StatusLine>(Anchor::topLeft, leftTop(10, -40)), contentDepth);
+    std::vector<const Label*> names;
+    for (int i = 0; i < std::ssize(values); ++i)
+        names.push_back(add(values[i].name, {255, 102, 0},
+                            leftTop(firstValue.x + valueStep.x * (i / valuesPerColumn),
+                                    firstValue.y + valueStep.y * (i % valuesPerColumn))));
+    // The values of a column line up after its longest name, whatever the language makes of the names.
+    float indent = 0;
     for (int i = 0; i < std::ssize(values); ++i) {
-        const Point at =
-            leftTop(290 + valueStep.x * (i / valuesPerColumn), -73 + valueStep.y * (i % valuesPerColumn));
-        add(values[i].name, {255, 102, 0}, at);
-        m_valueLabels.push_back(add("0", Ink::white, at + Point{valueIndent, 0}));
+        if (i % valuesPerColumn == 0)
+            indent = std::ranges::max(std::span(names).subspan(i, valuesPerColumn) |
+                                      std::views::transform(&Label::width)) +
+                     valueGap;
+        m_valueLabels.push_back(add("0", Ink::white, names[i]->position() + Point{indent, 0}));
     }
 }
 
@@ -120,10 +134,17 @@ void ZvMyEquList::createBtn() {
     addKey(levelUpTag, Text::upgrade, leftTop(12, -73), guard(&ZvMyEquList::getLvUpEquInfo));
     addKey(takeOffTag, Text::clear, leftTop(12, -105), takeOff);
     addKey(adviceTag, Text::equipmentAdvice, leftTop(12, -137), guard(&ZvMyEquList::getHttpMsg));
-    const MenuItem* all =
-        addKey(showAllTag, Text::showAll, leftBottom(12, 190), guard([this] { setFilter(false); }));
-    addKey(usableTag, Text::showUsable, all->position() + Point{all->width() + keyGap, 0},
-           guard([this] { setFilter(true); }));
+    const auto addFilter = [this](int tag, Text caption, Point at, bool usableOnly) {
+        return addChoice(*m_pMenu, Choices::wideKey,
+                         {.tag = tag,
+                          .anchor = Anchor::topLeft,
+                          .at = at,
+                          .caption = {{caption, buttonSize}},
+                          .onPress = guard([this, usableOnly] { setFilter(usableOnly); })});
+    };
+    const MenuItem* all = addFilter(showAllTag, Text::showAll, leftBottom(12, 190), false);
+    addFilter(usableTag, Text::showUsable, all->position() + Point{all->width() + keyGap, 0}, true);
+    ::choose(*m_pMenu, m_nFilter ? usableTag : showAllTag);
 
     m_pChosenCard = addButton(*m_pMenu, {.pictures = buttonPictures("btntool"),
                                          .anchor = Anchor::topLeft,
@@ -169,7 +190,10 @@ void ZvMyEquList::setEquPlusData(const ZvEquData* item) {
         const EquKey key = values[i].key;
         const int number = item ? (*item)[key] : 0;
         const bool isBonus = item && key >= EquKey::attack;
-        const float room = i < valuesPerColumn ? valueStep.x - valueIndent - margin : valueStep.x;
+        // The left column's values end before the right column's names.
+        const float end =
+            i < valuesPerColumn ? leftTop(firstValue.x + valueStep.x - valueGap, 0).x : rightTop(-10, 0).x;
+        const float room = end - m_valueLabels[i]->position().x;
         setTextToFit(*m_valueLabels[i], isBonus ? ZvFunc::format("%+d", number) : std::to_string(number),
                      labelSize, {room, 0});
     }

@@ -19,6 +19,7 @@ void ZvMyEquList::getUsefulList() {
 
 void ZvMyEquList::setFilter(bool usableOnly) {
     m_nFilter = usableOnly;
+    ::choose(*m_pMenu, usableOnly ? usableTag : showAllTag);
     getUsefulList();
 }
 

@@ -42,10 +42,6 @@ struct TabButton {
     int column;
 };
 
-const ButtonPictures tabPictures = buttonPictures("btn_4030");
-/// The chosen tab cannot be pressed again, but it is lit, where a tab that is not offered is grey.
-const ButtonPictures chosenTabPictures{"btn_4030s.png", "btn_4030s.png", "btn_4030s.png"};
-
 constexpr TabButton tabButtons[] = {
     {Tab::intro, Text::about, 110, 0},
     {Tab::skills, Text::skillsTab, 111, 0},
@@ -168,11 +164,11 @@ void ZvPropertyV2::createBtn() {
 
 void ZvPropertyV2::createTabBtn() {
     for (const auto& [tab, caption, captionTag, column] : tabButtons) {
-        auto* button = static_cast<engine::MenuItemImage*>(
-            addButton(*m_pMenu, {.pictures = tabPictures,
-                                 .tag = tagOf(tab),
-                                 .caption = {{.text = caption, .size = smallCaptionSize, .tag = captionTag}},
-                                 .onPress = guard([this, tab = tab] { setChangeBtnZV(tab); })}));
+        ChoiceButton* button =
+            addChoice(*m_pMenu, Choices::tab,
+                      {.tag = tagOf(tab),
+                       .caption = {{.text = caption, .size = smallCaptionSize, .tag = captionTag}},
+                       .onPress = guard([this, tab = tab] { setChangeBtnZV(tab); })});
         button->setPosition(centreTop(35 + column * (button->width() + 5), -25));
         m_pTabBtn[tab] = button;
     }
@@ -197,10 +193,10 @@ void ZvPropertyV2::setChangeBtnZV(Tab tab) {
 }
 
 void ZvPropertyV2::setChangeBtnEnableZV() {
-    for (const auto& [tab, button] : m_pTabBtn) {
-        button->setPictures(tab == m_nTabNow ? chosenTabPictures : tabPictures);
+    // The chosen tab cannot be pressed again, but it is lit, where a tab that is not offered is grey.
+    choose(*m_pMenu, tagOf(m_nTabNow));
+    for (const auto& [tab, button] : m_pTabBtn)
         button->setEnabled(tab != m_nTabNow && isOffered(tab));
-    }
 }
 
 void ZvPropertyV2::setMainMenuEnableZV(bool enabled) {

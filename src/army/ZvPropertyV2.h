@@ -68,7 +68,7 @@ private:
     AttributeRows* m_attributes = nullptr;
     Menu* m_pMenu = nullptr;
     Menu* m_pWazaMenu = nullptr;
-    std::map<Tab, engine::MenuItemImage*> m_pTabBtn;
+    std::map<Tab, ChoiceButton*> m_pTabBtn;
     std::map<Tab, PropertyTab*> m_tabs;
     Tab m_nTabNow = Tab::skills;
 };

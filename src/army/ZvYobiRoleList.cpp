@@ -51,16 +51,22 @@ void ZvYobiRoleList::build() {
 
 void ZvYobiRoleList::createSortBtn() {
     Point at = leftTop(15, -50);
+    std::vector<const MenuItem*> keys;
+    std::vector<Wording> captions;
     for (int key = 0; key < std::ssize(sortCodes); ++key) {
-        const MenuItem* button =
-            addButton(*m_pMenu, {.pictures = buttonPictures("btn_empty5030"),
-                                 .tag = firstSortTag + key,
-                                 .anchor = Anchor::topLeft,
-                                 .at = at,
-                                 .caption = {{.text = Text::sortKeyFirst + key, .size = captionSize}},
-                                 .onPress = guard([this, key] { btnOrderbyClicked(key); })});
+        const MenuItem* button = addChoice(*m_pMenu, Choices::sortKey,
+                                           {.tag = firstSortTag + key,
+                                            .anchor = Anchor::topLeft,
+                                            .at = at,
+                                            .caption = {{}},
+                                            .onPress = guard([this, key] { btnOrderbyClicked(key); })});
+        keys.push_back(button);
+        captions.emplace_back(Text::sortKeyFirst + key);
         at.x += button->width() + 3;
     }
+    setCaptionsToFit(keys, captions, captionSize);
+    // The chosen key can be pressed again: that turns the order round.
+    choose(*m_pMenu, firstSortTag + m_nOrderBtn);
 }
 
 void ZvYobiRoleList::setMenuEnabled(bool enabled) {
@@ -94,6 +100,7 @@ void ZvYobiRoleList::btnOrderbyClicked(int key) {
     if (key == m_nOrderBtn)
         m_nOrderDir = 1 - m_nOrderDir;
     m_nOrderBtn = key;
+    choose(*m_pMenu, firstSortTag + key);
     m_pPager->show(0, 0);
     getHttpYobiData(1);
 }

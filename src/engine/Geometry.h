@@ -51,6 +51,10 @@ struct Rect {
     constexpr bool contains(Point p) const {
         return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();
     }
+    /// Larger by `by` on every side.
+    constexpr Rect grown(float by) const {
+        return {origin - Point{by, by}, {size.width + 2 * by, size.height + 2 * by}};
+    }
     /// True if the two share more than an edge.
     constexpr bool overlaps(const Rect& other) const {
         return left() < other.right() && other.left() < right() && bottom() < other.top() &&

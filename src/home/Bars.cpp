@@ -25,13 +25,17 @@ int roomFor(const MenuItem& toggle) {
 }
 
 /// True if a panel's frame covers some of what the node shows: its words, pictures and buttons, though not
-/// a bar's background, whose rim may lie under a panel without harm.
+/// a bar's background, whose rim may lie under a panel without harm. A picture or a button is drawn to its
+/// edges, and one whose corner meets a panel's rim looks as if it were laid on the panel, so touching counts
+/// for them; a line of words has air around its letters.
 bool isCoveredBy(const Node& node, const std::vector<Rect>& frames, const Node* background = nullptr) {
+    constexpr float clearance = 3;
     if (!node.isVisible() || &node == background)
         return false;
     // A layer or a menu spans the screen without drawing anything itself.
+    const Rect box = node.sceneBox().grown(dynamic_cast<const Label*>(&node) ? 0 : clearance);
     if (!dynamic_cast<const Layer*>(&node) &&
-        std::ranges::any_of(frames, [&](Rect frame) { return frame.overlaps(node.sceneBox()); }))
+        std::ranges::any_of(frames, [&](Rect frame) { return frame.overlaps(box); }))
         return true;
     return std::ranges::any_of(node.children(), [&](const std::shared_ptr<Node>& child) {
         return isCoveredBy(*child, frames, background);

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -93,8 +94,20 @@ Menu* addMenu(Node& parent, int depth) {
     return parent.addChild(make<Menu>(), depth);
 }
 
-MenuItem* addButton(Menu& menu, const ButtonDescription& description) {
-    auto button = make<engine::MenuItemImage>(description.pictures, description.onPress);
+ChoiceButton::ChoiceButton(Pictures pictures, TagHandler handler)
+    : MenuItemImage(pictures.plain, std::move(handler)), m_pictures(std::move(pictures)) {}
+
+void ChoiceButton::setChosen(bool chosen) {
+    m_chosen = chosen;
+    // A finger on the chosen one, where it can be pressed again, still sinks it.
+    setPictures(chosen ? ButtonPictures{m_pictures.chosen, m_pictures.plain.pressed, m_pictures.chosen}
+                       : m_pictures.plain);
+}
+
+namespace {
+
+template <class Button>
+Button* setUp(Menu& menu, std::shared_ptr<Button> button, const ButtonDescription& description) {
     button->setTag(description.tag);
     button->setScale(description.scale);
     button->setEnabled(description.enabled);
@@ -102,6 +115,23 @@ MenuItem* addButton(Menu& menu, const ButtonDescription& description) {
     if (description.caption)
         addCaption(*button, *description.caption);
     return place(menu, std::move(button), description);
+}
+
+} // namespace
+
+MenuItem* addButton(Menu& menu, const ButtonDescription& description) {
+    return setUp(menu, make<engine::MenuItemImage>(description.pictures, description.onPress), description);
+}
+
+ChoiceButton* addChoice(Menu& menu, const ChoiceButton::Pictures& pictures,
+                        const ButtonDescription& description) {
+    return setUp(menu, make<ChoiceButton>(pictures, description.onPress), description);
+}
+
+void choose(const Menu& menu, int tag) {
+    for (MenuItem* item : menu.items())
+        if (auto* choice = dynamic_cast<ChoiceButton*>(item))
+            choice->setChosen(choice->tag() == tag);
 }
 
 Label* addCaption(Node& button, const CaptionDescription& description) {
@@ -117,6 +147,24 @@ Label& captionOf(const Node& button) {
         if (auto* label = dynamic_cast<Label*>(child.get()))
             return *label;
     throw std::logic_error("the button has no caption");
+}
+
+void setCaptionsToFit(const std::vector<const MenuItem*>& buttons, const std::vector<Wording>& words,
+                      int size) {
+    constexpr float rim = 5;
+    const auto fit = [&](std::size_t i) {
+        const std::string& text = words.at(i).text;
+        const std::size_t first = text.find_first_not_of(' ');
+        const std::string bare =
+            first == text.npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+        Label& caption = captionOf(*buttons[i]);
+        setTextToFit(caption, bare, size, {buttons[i]->width() - 2 * rim, 0});
+        return static_cast<int>(caption.fontSize());
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        size = std::min(size, fit(i));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        fit(i);
 }
 
 void InputListener::editingBegan(EditBox&) {

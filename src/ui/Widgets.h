@@ -102,12 +102,49 @@ struct ButtonDescription {
     bool visible = true;
 };
 
+/// One of a row of tabs, filters or sort keys, of which one is the chosen one. The chosen one shows a lit
+/// picture of its own, whether it can be pressed again or not, so that it never looks switched off; a choice
+/// that cannot be made now is grey, as any button is.
+class ChoiceButton : public engine::MenuItemImage {
+public:
+    /// The pictures of a kind of choice: those of its plain button, and the lit one of the chosen.
+    struct Pictures {
+        ButtonPictures plain;
+        std::string chosen;
+    };
+
+    ChoiceButton(Pictures pictures, TagHandler handler);
+
+    bool isChosen() const { return m_chosen; }
+    void setChosen(bool chosen);
+
+private:
+    Pictures m_pictures;
+    bool m_chosen = false;
+};
+
+namespace Choices {
+inline const ChoiceButton::Pictures tab{buttonPictures("btn_4030"), "btn_4030s.png"};
+inline const ChoiceButton::Pictures sortKey{buttonPictures("btn_empty5030"), "btn_empty5030s.png"};
+inline const ChoiceButton::Pictures wideKey{{"btn7630p.png", "btn7630.png", "btn7630d.png"}, "btn7630s.png"};
+inline const ChoiceButton::Pictures standard{Buttons::standard, "btn6630s.png"};
+} // namespace Choices
+
 /// A menu at its parent's origin, so that its buttons are placed in the parent's space.
 Menu* addMenu(Node& parent, int depth);
 MenuItem* addButton(Menu& menu, const ButtonDescription& description);
+/// A choice that is not chosen yet; the description's pictures are passed over.
+ChoiceButton* addChoice(Menu& menu, const ChoiceButton::Pictures& pictures,
+                        const ButtonDescription& description);
+/// Makes the menu's choice of that tag the chosen one, and every other choice of the menu not chosen.
+void choose(const Menu& menu, int tag);
 Label* addCaption(Node& button, const CaptionDescription& description);
 /// The button's first label. It must have one.
 Label& captionOf(const Node& button);
+/// Captions for a row of buttons alike, such as sort keys: all in one size, the largest up to `size` in which
+/// each keeps clear of its button's rim. Spaces around the words are left out; a centred caption needs none.
+void setCaptionsToFit(const std::vector<const MenuItem*>& buttons, const std::vector<Wording>& words,
+                      int size);
 
 /// The delegate of a screen's input boxes. It logs what happens in them, and passes on changes of text.
 class InputListener : public engine::EditBoxDelegate {

@@ -138,6 +138,20 @@ TEST_P(EquipmentIn, EmptyAndFullScreensFit) {
     }
 }
 
+TEST_P(EquipmentIn, TheChooserNamesTheBonusesAsThePropertyPanelNamesTheAttributes) {
+    arriveArmed({.language = GetParam()});
+    openGear();
+    openChooser();
+    pressInChooser(firstRow);
+    const std::vector<std::string> shown = texts(chooser);
+    for (const Text attribute :
+         {Text::attributeAttack, Text::attributeRangedAttack, Text::attributeMagicAttack,
+          Text::attributeSpeed, Text::attributeExperience, Text::attributeDefence,
+          Text::attributeRangedDefence, Text::attributeMagicDefence, Text::attributeLuck})
+        EXPECT_THAT(shown, testing::Contains(Words(attribute)));
+    checkLayout("chooser-bonuses");
+}
+
 TEST_F(Equipment, WhatAnotherRoleWearsIsMarkedAndFilteredOut) {
     arriveArmed();
     give(sword + 1, ironSword);

@@ -97,8 +97,11 @@ protected:
         }
     }
 
-    /// Each word, picture or button of a bar or a toggle that stands in part or whole under a panel.
+    /// Each word, picture or button of a bar or a toggle that stands in part or whole under a panel, and each
+    /// picture or button that touches its rim: an overlap alone missed a toggle whose corner meets the rim,
+    /// which looks as if it lay on the panel. A word's box has air around its letters, so it may touch.
     std::vector<std::string> barsUnderPanels() {
+        constexpr float touching = 2;
         std::vector<Rect> frames;
         for (const NodeInfo& info : findAll({.kind = Kind::layer}))
             if (const auto* panel = dynamic_cast<const Panel*>(info.node))
@@ -107,7 +110,8 @@ protected:
         const std::vector<NodeInfo> pieces = barPieces(findAll(), false);
         std::vector<std::string> cut;
         for (const NodeInfo& piece : pieces)
-            if (std::ranges::any_of(frames, [&](Rect frame) { return frame.overlaps(piece.box); }))
+            if (const Rect box = piece.box.grown(piece.kind == Kind::label ? 0 : touching);
+                std::ranges::any_of(frames, [&](Rect frame) { return frame.overlaps(box); }))
                 cut.push_back(piece.text.value_or(piece.picture.value_or(piece.className)));
         return cut;
     }

@@ -5,6 +5,7 @@
 #include "army/ToolsTab.h"
 #include "core/ZvEnv.h"
 #include "journeys/ArmyJourney.h"
+#include "journeys/fixture/Layout.h"
 #include "model/PlayerV2.h"
 #include "ui/ZvInputNum.h"
 
@@ -170,12 +171,8 @@ TEST_P(PropertyIn, OnlyTheCampaignDismissesAndOnlyTheWatchPlans) {
 }
 
 TEST_F(Property, TheChosenTabIsLitWhereATabThatIsNotOfferedIsGrey) {
-    const auto look = [&](Tab tab) -> std::string {
-        const NodeInfo button =
-            find({.kind = Kind::button, .tag = ZvPropertyV2::tagOf(tab), .within = panel});
-        if (*button.picture == "btn_4030s.png")
-            return *button.enabled ? "chosen but pressable" : "chosen";
-        return *button.enabled ? "offered" : "grey";
+    const auto look = [&](Tab tab) {
+        return choiceLook(find({.kind = Kind::button, .tag = ZvPropertyV2::tagOf(tab), .within = panel}));
     };
     arrive();
     recruit(Team::reserve, 0);

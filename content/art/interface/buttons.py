@@ -39,15 +39,19 @@ from .materials import (
 
 State = Enum("State", "NORMAL PRESSED DISABLED CHOSEN")
 
-# What follows a button's name in its normal, pressed and disabled pictures, and for a tab its chosen one.
+# What follows a button's name in its normal, pressed and disabled pictures, and for a choice (a tab, a filter
+# or a sort key) its chosen one.
 USUAL = ("", "p", "d")
-TAB = ("", "p", "d", "s")
+CHOICE = ("", "p", "d", "s")
 SWAPPED = ("p", "", "d")
+SWAPPED_CHOICE = ("p", "", "d", "s")
 SWAPPED_APART = ("_p", "", "_d")
 
 
 def key(width, height, state, tone=RED_LACQUER, radius=6, margin=1):
     """A lacquered key with a brass rim. Pressing sinks it into the shade."""
+    if state is State.CHOSEN:
+        return chosen_key(width, height, tone, radius, margin)
     tone, metal = (WORN, PEWTER) if state is State.DISABLED else (tone, GOLD)
     rim = inset(width, height, margin, radius)
     face = inset(width, height, margin + 2, radius - 2)
@@ -61,13 +65,11 @@ def key(width, height, state, tone=RED_LACQUER, radius=6, margin=1):
     return graded(rim, metal.light, metal.shade) + line(rim, INK, 1.4) + lacquer + line(face, INK, 0.7, 0.7)
 
 
-def tab_key(width, height, state, tone=GREEN_LACQUER):
-    """A tab of a panel. The chosen tab cannot be pressed again, yet it is the one that is lit: a brighter face
-    in a gold rim, with a gold bar under its caption, while a tab that is not offered sits grey."""
-    if state is not State.CHOSEN:
-        return key(width, height, state, tone)
-    rim = inset(width, height, 0.8, 6)
-    face = inset(width, height, 2.6, 4)
+def chosen_key(width, height, tone, radius, margin):
+    """The chosen one of a row of choices, which is lit whether or not it can be pressed again: a brighter face
+    in a gold rim, with a gold bar under its caption, while a choice that cannot be made sits grey."""
+    rim = inset(width, height, margin * 0.8, radius)
+    face = inset(width, height, margin + 1.6, radius - 2)
     gloss = fill(box(0, 0, width, height * 0.45), "#ffffff", 0.1)
     shine = glow(width / 2, height * 0.35, width * 0.55, height * 0.55, GOLD.light, 0.2)
     bar = fill(box(width * 0.22, height - 4.8, width * 0.56, 1.6, 0.8), GOLD.light)
@@ -182,12 +184,12 @@ green_key = partial(key, tone=GREEN_LACQUER)
 blue_key = partial(key, tone=BLUE_LACQUER)
 
 BUTTONS = (
-    ("btn6630", 66, 30, SWAPPED, key),
-    ("btn7630", 76, 30, SWAPPED, green_key),
+    ("btn6630", 66, 30, SWAPPED_CHOICE, key),
+    ("btn7630", 76, 30, SWAPPED_CHOICE, green_key),
     ("btn_10045", 100, 45, USUAL, partial(key, radius=8)),
-    ("btn_4030", 48, 30, TAB, tab_key),
+    ("btn_4030", 48, 30, CHOICE, green_key),
     ("btn_empty4828", 58, 28, USUAL, key),
-    ("btn_empty5030", 50, 30, USUAL, partial(green_key, radius=5, margin=0.7)),
+    ("btn_empty5030", 50, 30, CHOICE, partial(green_key, radius=5, margin=0.7)),
     ("btn5432", 54, 32, USUAL, command_key),  # these stand 52 by 31 apart
     ("btn75-45", 75, 45, ("", "p"), blue_key),
     ("btn_shefang", 170, 30, ("", "_p", "_d"), blue_key),
