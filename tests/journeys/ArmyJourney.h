@@ -1,5 +1,6 @@
 // What the journeys through the lists of roles, the property panel and the equipment chooser share: stocking
-// the army on the server, getting to a role's panel, and reading it.
+// the army on the server, getting to a role's panel, and reading it; and, for those that fill the army's
+// stores, buying in a shop.
 #pragma once
 
 #include "army/AttributeRows.h"
@@ -7,6 +8,7 @@
 #include "army/ZvPropertyV2.h"
 #include "journeys/fixture/Journey.h"
 #include "model/Lists.h"
+#include "shop/Shop.h"
 
 namespace journey {
 
@@ -35,6 +37,22 @@ protected:
     void openReserveRole() {
         openReserve();
         openCard(0);
+    }
+    /// Jumps to the scene and opens the shop of its keeper, or of that building.
+    void openShop(int place, SceneAction::Kind building = SceneAction::Kind::nothing) {
+        jumpTo(place);
+        if (building == SceneAction::Kind::nothing) {
+            tapResident();
+            press(ZvBtnList::service, "ZvBtnList");
+        } else {
+            use(building);
+        }
+        settle();
+    }
+    /// One of the first offer, confirmed.
+    void buyFirst() {
+        pressAndSettle(Shop::firstCardTag);
+        pressAndSettle(Tag::ok, "ZvInputNum");
     }
     /// From the list on show.
     void openCard(int position) { pressAndSettle(RoleList::firstCardTag + position); }

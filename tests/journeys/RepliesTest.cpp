@@ -10,7 +10,6 @@
 #include "journeys/ArmyJourney.h"
 #include "model/RecordText.h"
 #include "model/ZvBossData.h"
-#include "shop/Shop.h"
 
 namespace journey {
 namespace {
@@ -41,20 +40,6 @@ protected:
         return std::ranges::any_of(findAll({.className = "PlayerV2"}), [](const NodeInfo& figure) {
             return figure.tag < ZvMyHome::firstRoleTag;
         });
-    }
-    void openShopOf(int place, Do building = Do::nothing) {
-        jumpTo(place);
-        if (building == Do::nothing) {
-            tapResident();
-            press(ZvBtnList::service, "ZvBtnList");
-        } else {
-            use(building);
-        }
-        settle();
-    }
-    void buyFirst() {
-        pressAndSettle(Shop::firstCardTag);
-        pressAndSettle(Tag::ok, "ZvInputNum");
     }
     void teleport() {
         use(Do::teleport, smallTent);
@@ -206,7 +191,7 @@ TEST_F(Replies, AnEmptyLastFieldIsDroppedWhereNoReplyMayEndEmpty) {
          }},
         {"a shrine purchase of four fields",
          [&] {
-             openShopOf(Place::shrine);
+             openShop(Place::shrine);
              before = shZvEvn.getIntegerForKey(EnvKey::diamonds);
              wire().clear();
              for (int send = 0; send < 2; ++send)
@@ -221,7 +206,7 @@ TEST_F(Replies, AnEmptyLastFieldIsDroppedWhereNoReplyMayEndEmpty) {
          }},
         {"a tool purchase of four fields",
          [&] {
-             openShopOf(Place::town, Do::toolShop);
+             openShop(Place::town, Do::toolShop);
              before = money();
              wire().clear();
              for (int send = 0; send < 2; ++send)

@@ -16,7 +16,6 @@
 #include "home/ZvHead.h"
 #include "journeys/ArmyJourney.h"
 #include "model/BattleRules.h"
-#include "shop/Shop.h"
 
 namespace journey {
 namespace {
@@ -79,21 +78,6 @@ protected:
         for (int slot = 0; slot < fightSlotCount; ++slot)
             ids.push_back(ZvFunc::G_getRoleIDFromFighterID(slot));
         return StringUtil::join(ids, '#');
-    }
-
-    void openShop(int place, Do building = Do::nothing) {
-        jumpTo(place);
-        if (building == Do::nothing) {
-            tapResident();
-            press(ZvBtnList::service, "ZvBtnList");
-        } else {
-            use(building);
-        }
-        settle();
-    }
-    void buyFirst() {
-        pressAndSettle(Shop::firstCardTag);
-        pressAndSettle(Tag::ok, "ZvInputNum");
     }
 };
 
