@@ -131,7 +131,7 @@ def build(content, settings, cache):
     files["zv99.zvk"] = encipher(checksum_list(tables, pictures), table_key)
     files["settings.env"] = "".join(f"{name}={value}\n" for name, value in settings.items()).encode()
     files |= {f"world-{path.name}": path.read_bytes() for path in (content / "world").glob("*.tsv")}
-    files |= {path.name: path.read_bytes() for path in (content / "help").glob("*.html")}
+    files |= {path.name: path.read_bytes() for path in (content / "help").glob("*.*")}
     return files | {name: Path(path).read_bytes() for name, path in SYSTEM_FILES.items()}
 
 
