@@ -9,8 +9,6 @@
 #include "model/PlayerV2.h"
 #include "ui/ZvInputNum.h"
 
-#include <regex>
-
 namespace journey {
 namespace {
 
@@ -69,11 +67,12 @@ TEST_P(PropertyIn, EveryTabOfAFighterFits) {
     turnTo(Tab::skills);
     checkLayout("property-skills");
     // The cost is a number of its own, as the other figures are.
-    const std::regex cost(GetParam() == chinese ? "^\\S+ \\S+ 法力\\d+$" : "^\\S+ \\S+ \\d+ MP$");
+    const auto cost =
+        testing::MatchesRegex(GetParam() == chinese ? "[^ ]+ [^ ]+ 法力[0-9]+" : "[^ ]+ [^ ]+ [0-9]+ MP");
     int summaries = 0;
     for (const NodeInfo& label : findAll({.kind = Kind::label, .within = "SkillsTab"}))
         if (label.text->find(GetParam() == chinese ? "法力" : "MP") != std::string::npos) {
-            EXPECT_TRUE(std::regex_match(*label.text, cost)) << *label.text;
+            EXPECT_THAT(*label.text, cost);
             ++summaries;
         }
     EXPECT_GT(summaries, 0);
