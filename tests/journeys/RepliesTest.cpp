@@ -69,6 +69,25 @@ TEST_F(Replies, AnEmptyLastFieldIsDroppedWhereNoReplyMayEndEmpty) {
     int before = 0;
     std::string line;
     ZvEquData gear;
+    // Two short replies, so that the one sent again is short too: nothing is bought or paid.
+    const auto shortPurchase = [&](const char* reply, int place, Do building, const char* path,
+                                   const char* item, int (*balance)()) {
+        return Row{reply,
+                   [=, &before, this] {
+                       openShop(place, building);
+                       before = balance();
+                       wire().clear();
+                       for (int send = 0; send < 2; ++send)
+                           wire().replaceNext(path, closed({"0", "", "123", item}));
+                       buyFirst();
+                   },
+                   [=, &before, this] {
+                       EXPECT_EQ(wire().count(path), 2) << "a short reply is sent once more";
+                       EXPECT_TRUE(sees(filled(Text::networkFailed)));
+                       EXPECT_EQ(balance(), before);
+                       back();
+                   }};
+    };
     const Row rows[] = {
         {"a version check of six fields",
          [&] {
@@ -189,36 +208,10 @@ TEST_F(Replies, AnEmptyLastFieldIsDroppedWhereNoReplyMayEndEmpty) {
              EXPECT_EQ(battle(), nullptr);
              EXPECT_EQ(scene(), Place::enemyCamp);
          }},
-        {"a shrine purchase of four fields",
-         [&] {
-             openShop(Place::shrine);
-             before = shZvEvn.getIntegerForKey(EnvKey::diamonds);
-             wire().clear();
-             for (int send = 0; send < 2; ++send)
-                 wire().replaceNext("kami-buy", closed({"0", "", "123", "Charm"}));
-             buyFirst();
-         },
-         [&] {
-             EXPECT_EQ(wire().count("kami-buy"), 2) << "a short reply is sent once more";
-             EXPECT_TRUE(sees(filled(Text::networkFailed)));
-             EXPECT_EQ(shZvEvn.getIntegerForKey(EnvKey::diamonds), before);
-             back();
-         }},
-        {"a tool purchase of four fields",
-         [&] {
-             openShop(Place::town, Do::toolShop);
-             before = money();
-             wire().clear();
-             for (int send = 0; send < 2; ++send)
-                 wire().replaceNext("tool-buy", closed({"0", "", "123", "Tonic"}));
-             buyFirst();
-         },
-         [&] {
-             EXPECT_EQ(wire().count("tool-buy"), 2) << "a short reply is sent once more";
-             EXPECT_TRUE(sees(filled(Text::networkFailed)));
-             EXPECT_EQ(money(), before);
-             back();
-         }},
+        shortPurchase("a shrine purchase of four fields", Place::shrine, Do::nothing, "kami-buy", "Charm",
+                      [] { return shZvEvn.getIntegerForKey(EnvKey::diamonds); }),
+        shortPurchase("a tool purchase of four fields", Place::town, Do::toolShop, "tool-buy", "Tonic",
+                      money),
         {"an equipment sync of four fields",
          [&] {
              jumpTo(Place::camp);
