@@ -41,6 +41,13 @@ std::string join(const Range& items, char separator) {
     return joined;
 }
 
+/// Without the spaces that lead and trail it.
+constexpr std::string_view withoutSpacesAround(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == text.npos ? std::string_view()
+                              : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 /// What stands before the first zero byte.
 constexpr std::string_view untilZero(std::string_view bytes) {
     return bytes.substr(0, bytes.find('\0'));

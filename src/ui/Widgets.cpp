@@ -1,5 +1,6 @@
 #include "ui/Widgets.h"
 
+#include "core/StringUtil.h"
 #include "core/Tables.h"
 #include "core/TextUtil.h"
 #include "engine/Director.h"
@@ -153,10 +154,7 @@ void setCaptionsToFit(const std::vector<const MenuItem*>& buttons, const std::ve
                       int size) {
     constexpr float rim = 5;
     const auto fit = [&](std::size_t i) {
-        const std::string& text = words.at(i).text;
-        const std::size_t first = text.find_first_not_of(' ');
-        const std::string bare =
-            first == text.npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+        const std::string bare(StringUtil::withoutSpacesAround(words.at(i).text));
         Label& caption = captionOf(*buttons[i]);
         setTextToFit(caption, bare, size, {buttons[i]->width() - 2 * rim, 0});
         return static_cast<int>(caption.fontSize());

@@ -27,9 +27,7 @@ bool mayBeInArmy(int picture) {
 /// The bonus rows begin with a space, so that the pieces read "Atk +6, Speed +2" once they are joined with
 /// commas. The list itself starts where the other values do.
 std::string bonusesOf(const ZvEqu& offer) {
-    std::string bonuses = offer.getAblityPlusString();
-    bonuses.erase(0, bonuses.find_first_not_of(' '));
-    return bonuses;
+    return std::string(StringUtil::withoutSpacesAround(offer.getAblityPlusString()));
 }
 
 } // namespace
