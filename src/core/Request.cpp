@@ -120,7 +120,6 @@ int ReplyLine::code() const {
 }
 
 void sendRequest(Request request) {
-    const bool emptyLastCounts = request.emptyLastCounts;
     post(
         request.name, request.path, request.line,
         [request](const ReplyLine& reply) mutable {
@@ -130,7 +129,7 @@ void sendRequest(Request request) {
             else
                 finish(request, outcome, reply);
         },
-        emptyLastCounts);
+        request.emptyLastCounts);
 }
 
 void postLine(const std::string& name, Text path, const RequestLine& line, ReplyHandler onReply) {
