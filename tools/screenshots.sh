@@ -11,7 +11,7 @@ cmake --build --preset release --target journeys-tests
 
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-FIVEBANNERS_SHOWCASE="$shots" build/release/tests/journeys-tests --gtest_filter='Showcase.*' --gtest_brief=1
+FIVEBANNERS_SHOTS="$shots" build/release/tests/journeys-tests --gtest_filter='Showcase.*' --gtest_brief=1
 python3 - "$shots" docs/screenshots <<'PYTHON'
 import pathlib
 import sys
@@ -20,7 +20,9 @@ sys.path.insert(0, "tools/pack")
 from palette import reduced
 
 source, target = map(pathlib.Path, sys.argv[1:])
-for shot in sorted(source.glob("*.png")):
-    (target / shot.name).write_bytes(reduced(shot.read_bytes()))
-    print(target / shot.name)
+# showcase-NAME-en.png becomes NAME.png.
+for shot in sorted(source.glob("showcase-*.png")):
+    name = shot.stem.removeprefix("showcase-").rsplit("-", 1)[0] + ".png"
+    (target / name).write_bytes(reduced(shot.read_bytes()))
+    print(target / name)
 PYTHON

@@ -1,25 +1,16 @@
 // The pictures of the README, played as a new player meets each screen. Every one is held to the layout
-// checks; with FIVEBANNERS_SHOWCASE set to a folder, as tools/screenshots.sh does, each is also kept there
-// under its own name.
+// checks, and with FIVEBANNERS_SHOTS set, kept as showcase-NAME-en.png or -zh.png, from which
+// tools/screenshots.sh takes them.
 #include "journeys/Battlefield.h"
 
 #include "model/Growth.h"
-
-#include <filesystem>
 
 namespace journey {
 namespace {
 
 class Showcase : public Battlefield {
 protected:
-    void keep(const std::string& name) {
-        checkLayout("showcase-" + name);
-        const char* folder = std::getenv("FIVEBANNERS_SHOWCASE");
-        if (!folder || !*folder)
-            return;
-        std::filesystem::create_directories(folder);
-        shot(std::string(folder) + '/' + name + ".png");
-    }
+    void keep(const std::string& name) { checkLayout("showcase-" + name); }
 
     /// Raises the leader as fights would, and plays on with him.
     void leaderAtLevel(int level) {
