@@ -45,6 +45,8 @@ public:
     bool isChoosing() const { return m_bChoosing; }
     const Team& players() const { return m_aPlayers; }
     const Team& enemies() const { return m_aEnemies; }
+    /// A combatant as the strike rule sees it, with its stat and its army's closeness to the element.
+    StrikeParty partyOf(const Combatant& combatant, Stat stat, int element) const;
     Sprite* getSpriteBackGround() const { return m_pSpriteBackGround; }
 
 protected:
@@ -236,7 +238,6 @@ private:
     // Damage.cpp
     void setFriendShipPlayer();
     void setFriendShipEnemy();
-    StrikeParty partyOf(const Combatant& combatant, Stat stat, int element) const;
     void calDamage1();
     int calDamage();
     void applyTrick(int skillType);

@@ -22,25 +22,13 @@ bool isWornDown(const RoleV2& unit) {
 
 /// The most that this skill can take from the foe under any roll: every spread, a hit, and a critical hit
 /// if the luck of the two leaves room for one.
-int hardestStrike(const Combatant& fighter, int index, const Combatant& foe) {
+int hardestStrike(const BattleLayer& battle, const Combatant& fighter, int index, const Combatant& foe) {
     const ZvSkill& skill = fighter.m_aSkills[index];
     const Clash clash = clashOf(skill.m_nSkillType);
-    const auto party = [](const RoleV2& unit, Stat stat, int closeness) {
-        return StrikeParty{.power = unit.getBattlePower(stat),
-                           .luck = unit.getBattlePower(Stat::luck),
-                           .level = unit.level(),
-                           .kind = unit.kind(),
-                           .oldId = unit.oldId(),
-                           .hp = unit.m_nCurHp,
-                           .closeness = closeness,
-                           .capTier = unit.m_nCapTier,
-                           .clipCount = unit.m_nClipCount};
-    };
     const Strike strike{.skill = skill,
                         .skillBonus = fighter.unit->getDamagePlusBySkillLv(index),
-                        .striker =
-                            party(*fighter.unit, clash.attack, ZvFunc::Fu_getCloseValue(skill.m_nElement)),
-                        .struck = party(*foe.unit, clash.defence, 0)};
+                        .striker = battle.partyOf(fighter, clash.attack, skill.m_nElement),
+                        .struck = battle.partyOf(foe, clash.defence, skill.m_nElement)};
     constexpr int spreads = 11, yes = 0, no = 99;
     int hardest = 0;
     for (int spread = 0; spread < spreads; ++spread) {
@@ -76,7 +64,7 @@ TEST_P(FirstRecruit, NoNewLeaderFloorsTheRascalBeforeHeCanBeTalkedRound) {
     // Each skill in turn, the free one when the other cannot be paid for, until he is worn down.
     for (int turn = 0; !isWornDown(*rascal.unit); ++turn) {
         for (int index = 0; index < skills; ++index)
-            EXPECT_LT(hardestStrike(self, index, rascal), rascal.unit->m_nCurHp)
+            EXPECT_LT(hardestStrike(*battle(), self, index, rascal), rascal.unit->m_nCurHp)
                 << self.m_aSkills[index].getName() << " could floor him from " << rascal.unit->m_nCurHp;
         int index = turn % skills;
         if (self.m_aSkills[index].m_nMpCost > self.unit->m_nCurMp)
