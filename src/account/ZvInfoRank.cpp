@@ -70,21 +70,11 @@ void ZvInfoRank::createMenu() {
                          .at = rightBottom(-12, 12),
                          .caption = {{Text::close, captionSize}},
                          .onPress = guard(&ZvInfoRank::closeZv)});
-    Point at = leftTop(15, -50);
-    std::vector<const MenuItem*> keys;
     std::vector<Wording> captions;
-    for (int index = firstOfferedOrder(); index < std::ssize(orders); ++index) {
-        const MenuItem* button = addChoice(*m_pMenu, Choices::sortKey,
-                                           {.tag = firstOrderTag + index,
-                                            .anchor = Anchor::topLeft,
-                                            .at = at,
-                                            .caption = {{}},
-                                            .onPress = guard(&ZvInfoRank::btnOrderbyClicked)});
-        keys.push_back(button);
+    for (int index = firstOfferedOrder(); index < std::ssize(orders); ++index)
         captions.emplace_back(orders[index].caption);
-        at.x += button->width() + 3;
-    }
-    setCaptionsToFit(keys, captions, captionSize);
+    addSortKeys(*m_pMenu, leftTop(15, -50), firstOrderTag + firstOfferedOrder(), captions, captionSize,
+                guard(&ZvInfoRank::btnOrderbyClicked));
     m_pPager = addChild(make<Pager>(Pager::Description{.at = rightTop(-15, -15),
                                                        .perPage = perPage,
                                                        .retries = true,

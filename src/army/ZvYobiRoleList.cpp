@@ -50,21 +50,11 @@ void ZvYobiRoleList::build() {
 }
 
 void ZvYobiRoleList::createSortBtn() {
-    Point at = leftTop(15, -50);
-    std::vector<const MenuItem*> keys;
     std::vector<Wording> captions;
-    for (int key = 0; key < std::ssize(sortCodes); ++key) {
-        const MenuItem* button = addChoice(*m_pMenu, Choices::sortKey,
-                                           {.tag = firstSortTag + key,
-                                            .anchor = Anchor::topLeft,
-                                            .at = at,
-                                            .caption = {{}},
-                                            .onPress = guard([this, key] { btnOrderbyClicked(key); })});
-        keys.push_back(button);
+    for (int key = 0; key < std::ssize(sortCodes); ++key)
         captions.emplace_back(Text::sortKeyFirst + key);
-        at.x += button->width() + 3;
-    }
-    setCaptionsToFit(keys, captions, captionSize);
+    addSortKeys(*m_pMenu, leftTop(15, -50), firstSortTag, captions, captionSize,
+                guard([this](int tag) { btnOrderbyClicked(tag - firstSortTag); }));
     // The chosen key can be pressed again: that turns the order round.
     choose(*m_pMenu, firstSortTag + m_nOrderBtn);
 }

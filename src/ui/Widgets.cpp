@@ -150,6 +150,9 @@ Label& captionOf(const Node& button) {
     throw std::logic_error("the button has no caption");
 }
 
+namespace {
+
+/// All in one size, the largest up to `size` in which each keeps clear of its button's rim.
 void setCaptionsToFit(const std::vector<const MenuItem*>& buttons, const std::vector<Wording>& words,
                       int size) {
     constexpr float rim = 5;
@@ -163,6 +166,22 @@ void setCaptionsToFit(const std::vector<const MenuItem*>& buttons, const std::ve
         size = std::min(size, fit(i));
     for (std::size_t i = 0; i < buttons.size(); ++i)
         fit(i);
+}
+
+} // namespace
+
+void addSortKeys(Menu& menu, Point at, int firstTag, const std::vector<Wording>& captions, int captionSize,
+                 const TagHandler& onPress) {
+    constexpr float gap = 3;
+    std::vector<const MenuItem*> keys;
+    for (int i = 0; i < std::ssize(captions); ++i) {
+        const MenuItem* key = addChoice(
+            menu, Choices::sortKey,
+            {.tag = firstTag + i, .anchor = Anchor::topLeft, .at = at, .caption = {{}}, .onPress = onPress});
+        keys.push_back(key);
+        at.x += key->width() + gap;
+    }
+    setCaptionsToFit(keys, captions, captionSize);
 }
 
 void InputListener::editingBegan(EditBox&) {

@@ -141,10 +141,11 @@ void choose(const Menu& menu, int tag);
 Label* addCaption(Node& button, const CaptionDescription& description);
 /// The button's first label. It must have one.
 Label& captionOf(const Node& button);
-/// Captions for a row of buttons alike, such as sort keys: all in one size, the largest up to `size` in which
-/// each keeps clear of its button's rim. Spaces around the words are left out; a centred caption needs none.
-void setCaptionsToFit(const std::vector<const MenuItem*>& buttons, const std::vector<Wording>& words,
-                      int size);
+/// A row of sort keys from `at` rightwards, one for each caption, tagged from `firstTag` on. The captions
+/// share one size, the largest up to `captionSize` in which each keeps clear of its key's rim; spaces around
+/// their words are left out, since a centred caption needs none.
+void addSortKeys(Menu& menu, Point at, int firstTag, const std::vector<Wording>& captions, int captionSize,
+                 const TagHandler& onPress);
 
 /// The delegate of a screen's input boxes. It logs what happens in them, and passes on changes of text.
 class InputListener : public engine::EditBoxDelegate {
